@@ -1,0 +1,4 @@
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+TEST(Skeleton, ApplicationExists) { EXPECT_NE(QCoreApplication::instance(), nullptr); }
