@@ -1,0 +1,96 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+// Result codes of event and bundle waits (operating-system convention).
+constexpr int POKER_WAIT_OBJECT_0 = 0;
+constexpr int POKER_WAIT_ABANDONED = 128;
+constexpr int POKER_WAIT_TIMEOUT = 258;
+constexpr int POKER_WAIT_FAILED = -1;
+// Largest limit; callers use it to mean "no limit".
+constexpr unsigned int POKER_INFINITE = 0xFFFFFFFFu;
+
+// A thread sleeping in a bundle wait. Every event the bundle holds wakes it
+// when set, so the bundle never has to poll.
+class CPokerEventWaiter
+{
+public:
+    void Wake()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_generation;
+        m_condition.notify_all();
+    }
+    uint64_t Generation()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_generation;
+    }
+    // Sleeps until a wake after `seen` or until the deadline.
+    template <class TimePoint>
+    void SleepUntil(uint64_t seen, const TimePoint& deadline)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_condition.wait_until(lock, deadline, [&] { return m_generation != seen; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_condition;
+    uint64_t m_generation = 0;
+};
+
+struct SPokerEventState
+{
+    std::mutex m_mutex;
+    std::condition_variable m_condition;
+    bool m_bManualReset = false;
+    bool m_bInitialState = false;
+    bool m_bSignalled = false;
+    std::vector<CPokerEventWaiter*> m_waiters;
+};
+
+class CPokerEventImpl
+{
+public:
+    CPokerEventImpl(bool manualReset, bool initialState);
+    virtual ~CPokerEventImpl();
+    virtual bool Set();
+    virtual bool Reset();
+    virtual int Wait(unsigned int milliseconds);
+
+    void* getHandle() const { return m_pState; }
+    explicit operator void*() const { return m_pState; }
+
+    // Consumes the state when set (as a zero-length wait would), without sleeping.
+    bool TryConsume();
+    void AddWaiter(CPokerEventWaiter* waiter);
+    void RemoveWaiter(CPokerEventWaiter* waiter);
+
+private:
+    CPokerEventImpl(const CPokerEventImpl&) = delete;
+    CPokerEventImpl& operator=(const CPokerEventImpl&) = delete;
+
+    SPokerEventState* m_pState;
+};
+
+class CPokerEvent
+{
+public:
+    CPokerEvent(bool manualReset, bool initialState);
+    virtual ~CPokerEvent();
+    virtual bool Set();
+    virtual bool Reset();
+    virtual int Wait(unsigned int milliseconds);
+
+    CPokerEventImpl* GetImpl() const { return m_pImpl; }
+
+private:
+    CPokerEvent(const CPokerEvent&) = delete;
+    CPokerEvent& operator=(const CPokerEvent&) = delete;
+
+    CPokerEventImpl* m_pImpl;
+};
