@@ -1,0 +1,39 @@
+#pragma once
+// The process-wide styles record. Filled once at start by LoadPokerStylesConfig
+// and only read afterwards.
+#include <string>
+
+#include <QString>
+
+#include "PokerCommon/Helpers/EMoneyFormat.h"
+
+// Money display settings, children of the configuration entry "formatters".
+struct SMoneyFormatSettings
+{
+    std::string thousandsSeparator;
+    std::string centsSeparator;
+    std::string currencySignSeparator;
+    bool currencySignFront = true;
+    EMoneyFormat mainFormat = EMF_NORMAL_NOZERO;
+    EMoneyFormat kalviraFormat = EMF_NORMAL_NOZERO;
+    bool useThousandsSeparator = false;
+};
+
+class CPokerStyles
+{
+public:
+    static CPokerStyles* Get();
+    // Reads the record from the configuration; nothing is read when the styles
+    // file cannot be opened. Always returns true.
+    bool LoadPokerStylesConfig(const QString& stylesFile = QStringLiteral(":/xml/poker_styles.xml"));
+
+    SMoneyFormatSettings moneyFormat;
+
+    static CPokerStyles m_pokerStylesData;
+};
+
+CPokerStyles* getPokerStylesFunction();
+bool LoadPokerStylesConfig();
+
+// The value "space" of a separator setting is kept as this markup.
+inline constexpr const char* kNbspMarkup = "<span>&nbsp;</span>";
