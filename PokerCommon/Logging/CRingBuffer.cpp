@@ -1,0 +1,97 @@
+#include "PokerCommon/Logging/CRingBuffer.h"
+
+#include <cstring>
+
+namespace {
+const char kOverwriteNotice[] = "Logger is overwriting itself the logger is skipping data \n";
+// A slot that once held a huge line gives its storage back.
+constexpr size_t kKeepSlotCapacity = 64 * 1024;
+} // namespace
+
+const char* CRingBuffer::OverwriteNotice()
+{
+    return kOverwriteNotice;
+}
+
+CRingBuffer::CRingBuffer(unsigned capacity, CPokerSharedPointer<CPokerEvent> pushEvent)
+    : m_pPushEvent(std::move(pushEvent)), m_lines(capacity ? capacity : 1),
+      m_capacity(capacity ? capacity : 1)
+{
+}
+
+CRingBuffer::~CRingBuffer() = default;
+
+void CRingBuffer::Push(const char* data, size_t size)
+{
+    std::lock_guard<CSignalSafeMutex> lock(m_mutex);
+    if (m_count < m_capacity) {
+        m_bOverwrite = false;
+        ++m_count;
+    } else {
+        m_bOverwrite = true;
+        m_head = (m_head + 1) % m_capacity;
+    }
+    std::string& slot = m_lines[(m_head + m_count - 1) % m_capacity];
+    slot.assign(data, size);
+    if (m_pPushEvent)
+        m_pPushEvent->Set();
+}
+
+bool CRingBuffer::PopInto(std::string& out)
+{
+    std::lock_guard<CSignalSafeMutex> lock(m_mutex);
+    if (m_count == 0)
+        return false;
+    std::string& slot = m_lines[m_head];
+    if (m_bOverwrite) {
+        out.assign(kOverwriteNotice);
+        out.append(slot);
+        m_bOverwrite = false;
+    } else {
+        out.swap(slot);
+    }
+    if (slot.capacity() > kKeepSlotCapacity)
+        std::string().swap(slot);
+    m_head = (m_head + 1) % m_capacity;
+    --m_count;
+    return true;
+}
+
+std::string CRingBuffer::Pop()
+{
+    std::string line;
+    PopInto(line);
+    return line;
+}
+
+bool CRingBuffer::Empty()
+{
+    std::lock_guard<CSignalSafeMutex> lock(m_mutex);
+    return m_count == 0;
+}
+
+void CRingBuffer::SetPushEvent()
+{
+    if (m_pPushEvent)
+        m_pPushEvent->Set();
+}
+
+int CRingBuffer::DrainFromSignal(RawLineSink sink, void* context, int maxWaitMs)
+{
+    if (!m_mutex.TryLockFromSignal(maxWaitMs))
+        return -1;
+    int handed = 0;
+    while (m_count > 0) {
+        const std::string& slot = m_lines[m_head];
+        if (m_bOverwrite)
+            sink(context, kOverwriteNotice, sizeof(kOverwriteNotice) - 1, slot.data(), slot.size());
+        else
+            sink(context, nullptr, 0, slot.data(), slot.size());
+        m_bOverwrite = false;
+        m_head = (m_head + 1) % m_capacity;
+        --m_count;
+        ++handed;
+    }
+    m_mutex.unlock();
+    return handed;
+}
