@@ -6,13 +6,8 @@
 #include <QLocale>
 #include <QString>
 
-struct pokerRect_t
-{
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
+#include "PokerCommon/DataStore/PokerGeometry.h"
+
 
 QLocale DecodeLanguage(QString code);
 std::string ParseLanguageCode(std::string code);
