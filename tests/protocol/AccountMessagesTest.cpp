@@ -102,10 +102,7 @@ TEST(AccountSchemas, EveryClassIdRoundTripsThroughAFrame)
 
 TEST(AccountSchemas, FunBalanceResetRequestIsAnEmptyFrame)
 {
-    std::unique_ptr<google::protobuf::Message> request(ProtocolClassIds::Create(60029));
-    ASSERT_NE(request, nullptr);
-    EXPECT_EQ(Hex(schema_test::Frame(60029, request->SerializeAsString())),
-              "00 00 00 05 02 00 00 EA 7D");
+    EXPECT_EQ(Hex(schema_test::FactoryFrame(60029)), "00 00 00 05 02 00 00 EA 7D");
     gen::PanicButtonPressedRequest panic;
     EXPECT_EQ(panic.SerializeAsString(), "");
     EXPECT_EQ(panic.class_id(), 60173);

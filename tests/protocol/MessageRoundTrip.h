@@ -3,6 +3,8 @@
 // Shared checks for the schema tests of the account, table-play and
 // table-feature messages: hex byte strings and the per-class-id round trip.
 
+#include "PokerCommon/Protocol/CProtoLayerCommon.h"
+#include "PokerCommon/Protocol/CProtoLayerFactory.h"
 #include "protocol/CCorvaldeExtensions.h"
 #include "protocol/ClassIdTable.h"
 
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -122,49 +125,70 @@ inline void FillAllFields(google::protobuf::Message& msg, int depth = 0)
     }
 }
 
-// One class id: made from its id with its class and default, every field
-// carried through a frame and back, the log name the Part gives.
+// The frame the client writes for a message made from a class id.
+inline std::string FactoryFrame(int classId, const std::function<void(google::protobuf::Message&)>& fill = {})
+{
+    std::unique_ptr<CProtoLayerCommon, void (*)(CProtoLayerCommon*)> wrapper(
+        CProtoLayerFactory::GetObjectByClassId(classId), CProtoLayerFactory::DeallocateObject);
+    if (!wrapper || !wrapper->GetCommonMsg())
+        return {};
+    if (fill)
+        fill(*wrapper->GetCommonMsg());
+    int len = 0;
+    char* buffer = nullptr;
+    if (wrapper->Serialize(len, buffer, false) != 0 || !buffer)
+        return {};
+    std::string frame(buffer, static_cast<size_t>(len));
+    CProtoLayerFactory::DeallocateMemory(len, buffer);
+    return frame;
+}
+
+// One class id: made from its id by the factory with its class and default,
+// every field carried through a frame and back, the log name the Part gives.
 inline void CheckRoundTrip(const SClassIdRow& row)
 {
     SCOPED_TRACE(std::string(row.szMessage) + " " + std::to_string(row.iClassId));
     ASSERT_TRUE(ProtocolClassIds::HasSchema(row.iClassId));
-    EXPECT_STREQ(ProtocolClassIds::LogName(row.iClassId), row.szLogName);
+    EXPECT_STREQ(CProtoLayerFactory::ClassIdToLogName(row.iClassId), row.szLogName);
 
-    std::unique_ptr<google::protobuf::Message> sent(ProtocolClassIds::Create(row.iClassId));
-    ASSERT_NE(sent, nullptr);
-    EXPECT_EQ(sent->GetDescriptor()->full_name(),
+    std::unique_ptr<CProtoLayerCommon, void (*)(CProtoLayerCommon*)> made(
+        CProtoLayerFactory::GetObjectByClassId(row.iClassId), CProtoLayerFactory::DeallocateObject);
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made->GetCommonMsg(), nullptr);
+    EXPECT_EQ(made->GetClassId(), row.iClassId);
+    google::protobuf::Message& sent = *made->GetCommonMsg();
+    EXPECT_EQ(sent.GetDescriptor()->full_name(),
               std::string("com.corvalde.poker.protocols.generated.") + row.szMessage);
-    ASSERT_NE(CorvaldeExtensionsOf(sent.get()), nullptr);
 
-    const auto* classIdField = sent->GetDescriptor()->FindFieldByNumber(255);
+    const auto* classIdField = sent.GetDescriptor()->FindFieldByNumber(255);
     ASSERT_NE(classIdField, nullptr);
     EXPECT_EQ(classIdField->name(), "class_id");
     EXPECT_EQ(classIdField->default_value_int32(), row.iClassId);
-    EXPECT_FALSE(sent->GetReflection()->HasField(*sent, classIdField));
-    EXPECT_EQ(sent->GetReflection()->GetInt32(*sent, classIdField), row.iClassId);
-    EXPECT_EQ(sent->ByteSizeLong(), 0u) << "a new message has an empty payload";
+    EXPECT_FALSE(sent.GetReflection()->HasField(sent, classIdField));
+    EXPECT_EQ(sent.GetReflection()->GetInt32(sent, classIdField), row.iClassId);
+    EXPECT_EQ(sent.ByteSizeLong(), 0u) << "a new message has an empty payload";
 
-    FillAllFields(*sent);
-    const std::string payload = sent->SerializePartialAsString();
-    const std::string frame = Frame(row.iClassId, payload);
+    FillAllFields(sent);
+    const std::string payload = sent.SerializePartialAsString();
+    int len = 0;
+    char* buffer = nullptr;
+    ASSERT_EQ(made->Serialize(len, buffer, false), 0);
+    ASSERT_NE(buffer, nullptr);
+    const std::string frame(buffer, static_cast<size_t>(len));
+    CProtoLayerFactory::DeallocateMemory(len, buffer);
+    EXPECT_EQ(Hex(frame), Hex(Frame(row.iClassId, payload)));
 
-    // Read the frame back as the receiving side does: length, flags, id, payload.
-    ASSERT_GE(frame.size(), 9u);
-    const auto u8 = [&](size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(frame[i])); };
-    const std::uint32_t len = (u8(0) << 24) | (u8(1) << 16) | (u8(2) << 8) | u8(3);
-    const int id = static_cast<int>((u8(5) << 24) | (u8(6) << 16) | (u8(7) << 8) | u8(8));
-    ASSERT_EQ(len, frame.size() - 4);
-    ASSERT_EQ(u8(4), 2u);
-    ASSERT_EQ(id, row.iClassId);
-
-    std::unique_ptr<google::protobuf::Message> received(ProtocolClassIds::Create(id));
+    std::unique_ptr<CProtoLayerCommon, void (*)(CProtoLayerCommon*)> received(
+        CProtoLayerFactory::GetObjectByDataBuffer(static_cast<int>(frame.size()), frame.data()),
+        CProtoLayerFactory::DeallocateObject);
     ASSERT_NE(received, nullptr);
-    ASSERT_TRUE(received->ParsePartialFromString(frame.substr(9)));
-    EXPECT_EQ(received->GetDescriptor(), sent->GetDescriptor());
-    EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*received, *sent))
-        << received->DebugString();
-    EXPECT_FALSE(received->GetReflection()->HasField(*received, classIdField));
-    EXPECT_EQ(received->GetReflection()->GetUnknownFields(*received).field_count(), 0);
+    ASSERT_NE(received->GetCommonMsg(), nullptr);
+    EXPECT_EQ(received->GetClassId(), row.iClassId);
+    const google::protobuf::Message& got = *received->GetCommonMsg();
+    EXPECT_EQ(got.GetDescriptor(), sent.GetDescriptor());
+    EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(got, sent)) << got.DebugString();
+    EXPECT_FALSE(got.GetReflection()->HasField(got, classIdField));
+    EXPECT_EQ(got.GetReflection()->GetUnknownFields(got).field_count(), 0);
 }
 
 } // namespace schema_test

@@ -99,9 +99,8 @@ TEST(TableFeatureSchemas, EveryClassIdRoundTripsThroughAFrame)
 
 TEST(TableFeatureSchemas, SubscriptionRequestsAreEmptyFrames)
 {
-    gen::SubscribeBingoTicketsRequest request;
-    EXPECT_EQ(Hex(schema_test::Frame(60750, request.SerializeAsString())),
-              "00 00 00 05 02 00 00 ED 4E");
+    EXPECT_EQ(Hex(schema_test::FactoryFrame(60750)), "00 00 00 05 02 00 00 ED 4E");
+    EXPECT_EQ(Hex(schema_test::FactoryFrame(60754)), "00 00 00 05 02 00 00 ED 52");
 }
 
 TEST(TableFeatureSchemas, OptInFromTheLobbyCarriesZeroFieldsOnTheWire)
