@@ -1,7 +1,50 @@
-#include <QApplication>
+// Process entry of the desktop client.
+#include "PokerCommon/Application/CPokerApplication.h"
+#include "PokerCommon/Application/ClientEntry.h"
+#include "PokerCommon/Application/ClientOptions.h"
+#include "PokerCommon/Application/ResourcePackages.h"
+
+#include <QtGlobal>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    std::vector<std::string> arguments(argv, argv + argc);
+    const ClientOptions options = ParseClientOptions(arguments);
+    ApplyWebEngineEnvironment(options.count("browser") > 0);
+
+    // Copies of the arguments: QApplication keeps the vector for its lifetime.
+    std::vector<char*> argumentCopies;
+    for (const std::string& argument : arguments)
+        argumentCopies.push_back(strdup(argument.c_str()));
+    argumentCopies.push_back(nullptr);
+    int argumentCount = argc;
+
+    qInstallMessageHandler(qtOutputHandler);
+    qputenv("QT_SSL_USE_TEMPORARY_KEYCHAIN", "1");
+
+    auto* app = new CPokerApplication(argumentCount, argumentCopies.data());
+    LoadAllResources(options.count("useparentfolder") > 0);
+
+    qputenv("QML_USE_GLYPHCACHE_WORKAROUND", "1");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+
+    int result = 0;
+    if (loadPokerClient(app, std::string(), false, false, false, false)) {
+        // Links the desktop passed on the command line: the running client takes them.
+        for (const QString& link : DeepLinkArguments(arguments))
+            HandleDeepLink(link);
+        result = app->exec();
+    }
+    qDebug("delete CPokerApplication");
+    // A handler still alive here (the loop was quit by other means) is ended
+    // so that its log is written out.
+    killApplication(false);
+    delete app;
+    for (char* copy : argumentCopies)
+        free(copy);
+    return result;
 }

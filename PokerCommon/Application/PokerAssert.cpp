@@ -1,8 +1,45 @@
 #include "PokerCommon/Application/PokerAssert.h"
 
+#include "PokerCommon/CentralHandler/CCommonHandler.h"
+#include "PokerCommon/Config/PokerConfig.h"
+#include "PokerCommon/Logging/Log.h"
+#include "notifications/Dialogs/CCreatePokerDialogNotification.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
 int SReportType::iReportLogMask = 0;
 int SReportType::iReportChannelMask = 0;
 int SReportType::iReportPopupMask = 0;
+
+namespace {
+
+// vsnprintf into a string of the exact length; false on a formatting error.
+bool FormatText(std::string& out, const char* format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length < 0)
+        return false;
+    out.assign(size_t(length) + 1, '\0');
+    std::vsnprintf(out.data(), out.size(), format, args);
+    out.resize(size_t(length));
+    return true;
+}
+
+bool FormatText(std::string& out, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const bool ok = FormatText(out, format, args);
+    va_end(args);
+    return ok;
+}
+
+} // namespace
 
 const char* PokerAssertSeverityText(int logLevel)
 {
@@ -14,7 +51,49 @@ const char* PokerAssertSeverityText(int logLevel)
     }
 }
 
-int PokerAssert(bool condition, int, int, int, int, const char*, const char*, int, const char*, ...)
+int PokerAssert(bool condition, int logModule, int logLevel, int reportMask, int code, const char* function,
+                const char* file, int line, const char* format, ...)
 {
-    return condition;
+    if (condition)
+        return condition;
+
+    const char* severity = PokerAssertSeverityText(logLevel);
+    const std::string version = getPokerConfigInstance()->GetValue("client-version");
+    const std::string location = "at line " + std::to_string(line);
+
+    std::string message;
+    if (format) {
+        va_list args;
+        va_start(args, format);
+        const bool ok = FormatText(message, format, args);
+        va_end(args);
+        if (!ok)
+            return false;
+    }
+
+    std::string header;
+    std::string report;
+    if (!FormatText(header, "|%s + %s(%s:%s) %s-%s:%s|", severity, std::to_string(code).c_str(), "Mac OS",
+                    version.c_str(), file ? file : "", function ? function : "", location.c_str()) ||
+        !FormatText(report, "%s %s\n", header.c_str(), message.c_str()) || report.empty())
+        return false;
+
+    if (reportMask & SReportType::ERT_LOG)
+        Log(logModule, logLevel, "%s", report.c_str());
+    if (reportMask & SReportType::ERT_SERVER)
+        CCommonHandler::GetInstance()->SendDebugToServer(report);
+    if (reportMask & SReportType::ERT_POPUP) {
+        CCreatePokerDialogNotification* dialog =
+            CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPM_UNKNOWN, 0);
+        dialog->SetDialogId(EPM_DIALOG_ONE_BUTTON_MESSAGE);
+        dialog->SetDialogTitle(severity);
+        dialog->SetDialogText(report);
+        dialog->SetIcon(0);
+        dialog->SetButtonMask(1);
+        CPokerSharedPointer<RIraviShareCommunication> p(dialog);
+        CCommonHandler* handler = CCommonHandler::GetInstance();
+        handler->CalculateDialogPosition(p);
+        handler->NotifyDialogManager(p);
+    }
+    return false;
 }

@@ -1,0 +1,555 @@
+#include "PokerCommon/CentralHandler/CCommonHandler.h"
+
+#include "PokerCommon/Application/ClientEntry.h"
+#include "PokerCommon/Application/SingleInstanceCheck.h"
+#include "PokerCommon/CentralHandler/CCommonHandlerNotifications.h"
+#include "PokerCommon/Config/PokerConfig.h"
+#include "PokerCommon/Core/CPokerEventBundle.h"
+#include "PokerCommon/Core/CPokerSharedReadData.h"
+#include "PokerCommon/Core/CPokerSharedSendData.h"
+#include "PokerCommon/Core/CPokerSharedWriteData.h"
+#include "PokerCommon/Logging/Log.h"
+#include "platform/ExtraCaCertificates.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QMessageBox>
+#include <QPalette>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+bool CCommonHandler::s_bLauncherMode = false;
+bool CCommonHandler::s_bAutoRestart = false;
+std::mutex CCommonHandler::s_instanceMutex;
+CCommonHandler* CCommonHandler::s_pInstance = nullptr;
+
+namespace {
+
+const char* BoolText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+std::string NameOf(const CPokerSharedPointer<RIraviShareCommunication>& p)
+{
+    return p ? p->GetNotificationIDStr() : std::string("null");
+}
+
+bool OnGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+CCommonHandler* CCommonHandler::GetInstance()
+{
+    std::lock_guard<std::mutex> lock(s_instanceMutex);
+    if (!s_pInstance)
+        s_pInstance = new CCommonHandler();
+    return s_pInstance;
+}
+
+void CCommonHandler::DestroyGlobalInstance()
+{
+    CCommonHandler* instance = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(s_instanceMutex);
+        std::swap(instance, s_pInstance);
+    }
+    delete instance;
+}
+
+bool CCommonHandler::HasInstance()
+{
+    std::lock_guard<std::mutex> lock(s_instanceMutex);
+    return s_pInstance != nullptr;
+}
+
+CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
+{
+    LogStart(LOGGER_STREAM_FILE, s_bLauncherMode);
+
+    PokerConfig* config = getPokerConfigInstance();
+    PokerPlatform::SetConfiguredExtraCaFile(QString::fromStdString(config->GetValue("extra-ca-file")));
+
+    m_sNetworkName = config->GetValue("network-name");
+    const bool allowMultiple = config->GetValueAsBool("allow-multiple-instances", false);
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG,
+        "%s: Allow multiple instances value is: [%s], auto restart is: [%s], network name is: [%s]!\n",
+        "CCommonHandler", BoolText(allowMultiple), BoolText(s_bAutoRestart), m_sNetworkName.c_str());
+
+    const int inactivityMinutes = config->GetValueAsInt("Inactivity_Timer", 0);
+    if (inactivityMinutes > 0)
+        m_iInactivityTimerMs = inactivityMinutes * 60000;
+
+    if (!allowMultiple && !s_bAutoRestart)
+        m_bAppAlreadyRunning = CheckApplicationAlreadyRun(m_sNetworkName);
+
+    if (OnGuiThread()) {
+        m_pInactivityTimer = new QTimer();
+        m_pInactivityTimer->setSingleShot(true);
+        QObject::connect(m_pInactivityTimer, &QTimer::timeout, [this]() { InactivityTimeout(); });
+    }
+
+    if (m_bAppAlreadyRunning)
+        ShowAlreadyRunningDialog();
+}
+
+CCommonHandler::~CCommonHandler()
+{
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: destroy\n", "~CCommonHandler");
+    StopClientThread();
+    CloseAllModules();
+    m_ClientQueue.Clear();
+    delete m_pInactivityTimer;
+    m_pInactivityTimer = nullptr;
+    CloseApplicationChecker();
+    LogStop();
+}
+
+// ---- module tree root -------------------------------------------------------
+
+void CCommonHandler::Notify(CPokerSharedPointer<RIraviShareCommunication> p, bool)
+{
+    if (!p) {
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "%s: null notification dropped\n", "CCommonHandler::Notify");
+        return;
+    }
+    const EPokerNotifications id = PokerNotificationId(p);
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: [%s] id[%d]\n", "CCommonHandler::Notify", NameOf(p).c_str(), int(id));
+    if (id == EPN_FORCE_DUMMY)
+        HandleUnsubscribers();
+    m_ClientQueue.PushBack(p);
+}
+
+void CCommonHandler::ReadData(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    auto* data = dynamic_cast<RIraviReadData*>(p.get());
+    if (!data) {
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "CCommonHandler::ReadData:: Unknown notification type[%d]\n", -1);
+        return;
+    }
+    TDataHandler handler;
+    {
+        std::lock_guard<std::mutex> lock(m_handlersMutex);
+        const auto it = m_mapReadDataHandlers.find(data->GetReadDataID());
+        if (it != m_mapReadDataHandlers.end())
+            handler = it->second;
+    }
+    if (!handler) {
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "CCommonHandler::ReadData:: Unknown notification type[%d]\n",
+            int(data->GetReadDataID()));
+        return;
+    }
+    handler(p);
+}
+
+void CCommonHandler::WriteData(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    auto* data = dynamic_cast<RIraviWriteData*>(p.get());
+    TDataHandler handler;
+    if (data) {
+        std::lock_guard<std::mutex> lock(m_handlersMutex);
+        const auto it = m_mapWriteDataHandlers.find(data->GetWriteDataID());
+        if (it != m_mapWriteDataHandlers.end())
+            handler = it->second;
+    }
+    if (!handler) {
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "CCommonHandler::WriteData:: Unknown notification type[%d]\n",
+            data ? int(data->GetWriteDataID()) : -1);
+        return;
+    }
+    handler(p);
+}
+
+void CCommonHandler::SendData(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    auto* data = dynamic_cast<RIraviSendData*>(p.get());
+    TDataHandler handler;
+    if (data) {
+        std::lock_guard<std::mutex> lock(m_handlersMutex);
+        const auto it = m_mapSendDataHandlers.find(data->GetSendDataID());
+        if (it != m_mapSendDataHandlers.end())
+            handler = it->second;
+    }
+    if (!handler) {
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "CCommonHandler::SendData:: Unknown notification type[%d]\n",
+            data ? int(data->GetSendDataID()) : -1);
+        return;
+    }
+    handler(p);
+}
+
+void CCommonHandler::SubscribeForNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_subscriptionsMutex);
+    const TModuleKey key{type, static_cast<long long>(code)};
+    m_mapSubscriptions[id].insert(key);
+    auto pending = m_mapPendingUnsubscriptions.find(id);
+    if (pending != m_mapPendingUnsubscriptions.end())
+        pending->second.erase(key);
+}
+
+void CCommonHandler::UnsubscribeForNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
+{
+    // Applied when the next notification 0 passes, as in the rest of the tree.
+    std::lock_guard<std::recursive_mutex> lock(m_subscriptionsMutex);
+    m_mapPendingUnsubscriptions[id].insert({type, static_cast<long long>(code)});
+}
+
+void CCommonHandler::HandleUnsubscribers()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_subscriptionsMutex);
+    for (const auto& [id, keys] : m_mapPendingUnsubscriptions) {
+        auto it = m_mapSubscriptions.find(id);
+        if (it == m_mapSubscriptions.end())
+            continue;
+        for (const TModuleKey& key : keys)
+            it->second.erase(key);
+        if (it->second.empty())
+            m_mapSubscriptions.erase(it);
+    }
+    m_mapPendingUnsubscriptions.clear();
+}
+
+void CCommonHandler::NotifyModule(CPokerSharedPointer<RIraviShareCommunication> p,
+                                  CPokerSharedPointer<RIraviObject> module, bool queued)
+{
+    if (!p || !module)
+        return;
+    if (queued) {
+        m_ClientQueue.PushBack(CPokerSharedPointer<RIraviShareCommunication>(
+            new CNotifyModuleWrapperNotification(std::move(p), std::move(module))));
+        return;
+    }
+    module->Notify(p, false);
+}
+
+bool CCommonHandler::NotifyTable(CPokerSharedPointer<RIraviShareCommunication> p, long long tableCode)
+{
+    CPokerSharedPointer<RIraviObject> table = GetModule(EPM_CASH_TABLE, tableCode);
+    if (!table)
+        table = GetModule(EPM_FAST_FOLD_TABLE, tableCode);
+    if (!table || !p)
+        return false;
+    NotifyModule(p, table, true);
+    return true;
+}
+
+bool CCommonHandler::NotifyDialogManager(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    CPokerSharedPointer<RIraviObject> manager = GetModule(EPM_DIALOG_MANAGER, 0);
+    if (!manager || !p)
+        return false;
+    NotifyModule(p, manager, true);
+    return true;
+}
+
+CPokerSharedPointer<RIraviObject> CCommonHandler::GetModule(EPokerModules type, long long code, long long)
+{
+    return m_ModulesHolder.Get(type, code, -1);
+}
+
+void CCommonHandler::RegisterModule(EPokerModules type, long long code, CPokerSharedPointer<RIraviObject> module)
+{
+    m_ModulesHolder.AddToMap(type, code, std::move(module));
+}
+
+CPokerSharedPointer<RIraviObject> CCommonHandler::UnregisterModule(EPokerModules type, long long code)
+{
+    return m_ModulesHolder.Delete(type, code);
+}
+
+std::vector<CCommonHandler::TModuleKey> CCommonHandler::GetModuleKeys()
+{
+    std::vector<TModuleKey> keys;
+    m_ModulesHolder.ForEach([&keys](EPokerModules type, long long code, CPokerSharedPointer<RIraviObject>) {
+        keys.emplace_back(type, code);
+    });
+    return keys;
+}
+
+void CCommonHandler::CloseAllModules()
+{
+    // Each module is released outside the registry's lock: its destructor may call back.
+    for (const TModuleKey& key : GetModuleKeys()) {
+        CPokerSharedPointer<RIraviObject> module = m_ModulesHolder.Delete(key.first, key.second);
+        module.Reset();
+    }
+}
+
+void CCommonHandler::RegisterNotificationHandler(EPokerNotifications id, TNotificationHandler handler)
+{
+    std::lock_guard<std::mutex> lock(m_handlersMutex);
+    m_mapNotificationHandlers[id] = std::move(handler);
+}
+
+void CCommonHandler::RegisterReadDataHandler(EPokerReadData id, TDataHandler handler)
+{
+    std::lock_guard<std::mutex> lock(m_handlersMutex);
+    m_mapReadDataHandlers[id] = std::move(handler);
+}
+
+void CCommonHandler::RegisterWriteDataHandler(EPokerWriteData id, TDataHandler handler)
+{
+    std::lock_guard<std::mutex> lock(m_handlersMutex);
+    m_mapWriteDataHandlers[id] = std::move(handler);
+}
+
+void CCommonHandler::RegisterSendDataHandler(EPokerSendData id, TDataHandler handler)
+{
+    std::lock_guard<std::mutex> lock(m_handlersMutex);
+    m_mapSendDataHandlers[id] = std::move(handler);
+}
+
+CPDataHolder CCommonHandler::GetDataHolder()
+{
+    return CPDataHolder(m_DataHolder);
+}
+
+// ---- client thread ----------------------------------------------------------
+
+void CCommonHandler::StartClientThread()
+{
+    if (m_bClientThreadRunning.exchange(true))
+        return;
+    m_pExitEvent->Reset();
+    m_bStopRequested = false;
+    m_ClientThread = std::thread([this]() { ClientThreadMain(); });
+}
+
+void CCommonHandler::StopClientThread()
+{
+    if (!m_ClientThread.joinable())
+        return;
+    if (m_ClientThread.get_id() == std::this_thread::get_id()) {
+        m_ClientThread.detach();
+        return;
+    }
+    m_pExitEvent->Set();
+    m_ClientThread.join();
+}
+
+void CCommonHandler::ClientThreadMain()
+{
+    CPokerEventBundle bundle;
+    bundle.addEvent(m_pExitEvent);
+    bundle.addEvent(m_ClientQueue.GetEvent());
+    for (;;) {
+        const int result = bundle.WaitBundle(false, POKER_INFINITE);
+        if (result == 0 || result < 0)
+            break;
+        CPokerSharedPointer<RIraviShareCommunication> p;
+        while (m_pExitEvent->Wait(0) != POKER_WAIT_OBJECT_0 && m_ClientQueue.TakeFront(p))
+            HandleClientNotification(p);
+    }
+    m_bClientThreadRunning = false;
+    if (m_bStopRequested.load()) {
+        // Last step of the stop sequence; nothing of this object is touched after it.
+        killApplication(false);
+    }
+}
+
+void CCommonHandler::HandleClientNotification(const CPokerSharedPointer<RIraviShareCommunication>& p)
+{
+    if (!p)
+        return;
+    const EPokerNotifications id = PokerNotificationId(p);
+    if (id == EPN_NOTIFY_MODULE_WRAPPER) {
+        auto* wrapper = dynamic_cast<CNotifyModuleWrapperNotification*>(p.get());
+        if (wrapper && wrapper->GetModule() && wrapper->GetNotification())
+            wrapper->GetModule()->Notify(wrapper->GetNotification(), false);
+        return;
+    }
+    TNotificationHandler handler;
+    {
+        std::lock_guard<std::mutex> lock(m_handlersMutex);
+        const auto it = m_mapNotificationHandlers.find(id);
+        if (it != m_mapNotificationHandlers.end())
+            handler = it->second;
+    }
+    if (handler && handler(p))
+        return;
+    DeliverToSubscribers(p, id);
+}
+
+void CCommonHandler::DeliverToSubscribers(const CPokerSharedPointer<RIraviShareCommunication>& p,
+                                          EPokerNotifications id)
+{
+    std::set<TModuleKey> subscribers;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_subscriptionsMutex);
+        const auto it = m_mapSubscriptions.find(id);
+        if (it == m_mapSubscriptions.end())
+            return;
+        subscribers = it->second;
+    }
+    for (const TModuleKey& key : subscribers) {
+        if (CPokerSharedPointer<RIraviObject> module = GetModule(key.first, key.second))
+            module->Notify(p, false);
+    }
+}
+
+bool CCommonHandler::HandleForceDummy(const CPokerSharedPointer<RIraviShareCommunication>& p)
+{
+    // Every registered module gets it, each through its own queued delivery.
+    for (const TModuleKey& key : GetModuleKeys()) {
+        if (CPokerSharedPointer<RIraviObject> module = GetModule(key.first, key.second))
+            NotifyModule(p, module, true);
+    }
+    return true;
+}
+
+// ---- start and stop ---------------------------------------------------------
+
+void CCommonHandler::InitiateCommonHandler()
+{
+    if (m_bInitiated)
+        return;
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: START INITIATE COMMON HANDLER\n", "CCommonHandler");
+    RegisterNotificationHandler(EPN_FORCE_DUMMY, [this](const CPokerSharedPointer<RIraviShareCommunication>& p) {
+        return HandleForceDummy(p);
+    });
+    StartClientThread();
+    m_bInitiated = true;
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: FINISH INITIATE COMMON HANDLER\n", "CCommonHandler");
+}
+
+void CCommonHandler::StopCommonHandler()
+{
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: START STOP COMMON HANDLER\n", "CCommonHandler");
+    CloseAllModules();
+    const bool threadRunning = m_bClientThreadRunning.load();
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: FINISH STOP COMMON HANDLER\n", "CCommonHandler");
+    if (threadRunning) {
+        // The client thread ends on the exit event and then ends the application.
+        m_bStopRequested = true;
+        m_pExitEvent->Set();
+    } else {
+        TerminateApplication();
+    }
+}
+
+void CCommonHandler::TerminateApplication()
+{
+    killApplication(false);
+}
+
+void CCommonHandler::ShowAlreadyRunningDialog()
+{
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s: another client of network [%s] is running\n", "CCommonHandler",
+        m_sNetworkName.c_str());
+    if (!OnGuiThread() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("PokerClient"),
+                                QStringLiteral("txt_poker_app_already_running"), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, []() { killApplication(false); });
+    box->open();
+}
+
+void CCommonHandler::InitCoreAppPalette()
+{
+    if (!m_pCoreApp)
+        return;
+    PokerConfig* config = getPokerConfigInstance();
+    const std::string colour = config->GetValueAsBool("lobby.redesign", false) ? config->GetValue("client.hyperlink.color")
+                                                                                 : config->GetValue("richTextLinkColor");
+    QPalette palette = QApplication::palette();
+    const QColor link(QString::fromStdString(colour));
+    if (link.isValid()) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::Link, link);
+    }
+    QApplication::setPalette(palette);
+}
+
+// ---- deep links and commands ------------------------------------------------
+
+void CCommonHandler::HandleDeepLink(const QString& url)
+{
+    const QByteArray text = url.toUtf8();
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: Received deeplink is: [%s]\n", "CCommonHandler::HandleDeepLink",
+        text.constData());
+    if (m_bAppAlreadyRunning) {
+        // The running client takes the link; this copy has nothing else to do.
+        if (ForwardDeepLinksToRunningInstance(m_sNetworkName, {url})) {
+            Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s: deeplink handed to the running client\n",
+                "CCommonHandler::HandleDeepLink");
+            TerminateApplication();
+        }
+        return;
+    }
+    const QString scheme = QString::fromStdString(getPokerConfigInstance()->GetValue("macos.deeplink.scheme"));
+    const QUrl parsed(url);
+    if (!parsed.isValid() || (!scheme.isEmpty() && parsed.scheme().compare(scheme, Qt::CaseInsensitive) != 0)) {
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_WRN, "%s: not a deeplink of this client, ignored\n",
+            "CCommonHandler::HandleDeepLink");
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_htcmdMutex);
+    m_vecPendingHtcmd.push_back(text.toStdString());
+}
+
+void CCommonHandler::ExecuteCommandlineHTCMD(const std::string& text)
+{
+    if (text.empty())
+        return;
+    std::lock_guard<std::mutex> lock(m_htcmdMutex);
+    m_vecPendingHtcmd.push_back(text);
+}
+
+std::vector<std::string> CCommonHandler::GetPendingHtcmdCommands()
+{
+    std::lock_guard<std::mutex> lock(m_htcmdMutex);
+    return m_vecPendingHtcmd;
+}
+
+// ---- inactivity, dialogs, server --------------------------------------------
+
+void CCommonHandler::InactivityTimeout()
+{
+    if (!m_bLoggedIn.load())
+        return;
+    NotifyDialogManager(CPokerSharedPointer<RIraviShareCommunication>(new CPokerPlainNotification(
+        EPN_POKER_SHOW_INACTIVITY_TIMER_DIALOG, EPM_UNKNOWN, 0, "CPokerShowInactivityTimerDialog")));
+}
+
+void CCommonHandler::InactivityRestartTimer()
+{
+    if (m_iInactivityTimerMs > 0 && m_pInactivityTimer && OnGuiThread())
+        m_pInactivityTimer->start(m_iInactivityTimerMs);
+}
+
+bool CCommonHandler::IsInactivityTimerActive() const
+{
+    return m_pInactivityTimer && m_pInactivityTimer->isActive();
+}
+
+bool CCommonHandler::AndroidBackButtonClicked()
+{
+    CPokerSharedPointer<RIraviObject> lobby = GetModule(EPM_LOBBY_WIDGET, 0);
+    if (!lobby)
+        return false;
+    lobby->Notify(CPokerSharedPointer<RIraviShareCommunication>(new CPokerPlainNotification(
+                      EPN_ANDROID_BACK_BUTTON, EPM_UNKNOWN, 0, "CAndroidBackButtonNotification")),
+                  false);
+    return false;
+}
+
+void CCommonHandler::CalculateDialogPosition(CPokerSharedPointer<RIraviShareCommunication>)
+{
+    // The position is relative to the main lobby window; without a lobby the
+    // dialog keeps the position it has.
+}
+
+bool CCommonHandler::SendDebugToServer(const std::string& text)
+{
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "CLIENT_DEBUG_REQUEST: %s\n", text.c_str());
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_WRN, "%s: no server connection, debug request not sent\n",
+        "CCommonHandler::SendDebugToServer");
+    return false;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "PokerCommon/Core/CPokerSharedPointer.h"
+#include "PokerCommon/DataStore/CCommonSettingsData.h"
+#include "PokerCommon/DataStore/PokerGeometry.h"
+#include "PokerCommon/DataStore/SUrlPack.h"
+
+#include <map>
+#include <mutex>
+
+class CCashTable;
+class CPDataHolder;
+
+// The client's central state. Every access goes through CPDataHolder, which
+// holds the store's recursive lock for as long as the caller keeps it.
+class CPokerDataHolder
+{
+public:
+    CPokerDataHolder() = default;
+    virtual ~CPokerDataHolder() = default;
+    CPokerDataHolder(const CPokerDataHolder&) = delete;
+    CPokerDataHolder& operator=(const CPokerDataHolder&) = delete;
+
+    // Table window sizes.
+    pokerSize_t GetDefaultTableWindowSize() const { return m_sDefaultTableSize; }
+    pokerSize_t GetMinTableWindowSize() const { return m_sMinTableSize; }
+    pokerSize_t GetMaxTableWindowSize() const { return m_sMaxTableSize; }
+    void SetDefaultTableWindowSize(int width, int height) { m_sDefaultTableSize = {width, height}; }
+    void SetMinTableWindowSize(int width, int height) { m_sMinTableSize = {width, height}; }
+    void SetMaxTableWindowSize(int width, int height) { m_sMaxTableSize = {width, height}; }
+
+    // Limit on open cash tables.
+    int GetMaxTablesCount() const { return m_iMaxTablesCount; }
+    void SetMaxTablesCount(int count) { m_iMaxTablesCount = count; }
+
+    CCommonSettingsData& GetSettingsData() { return m_SettingsData; }
+    const CCommonSettingsData& GetSettingsData() const { return m_SettingsData; }
+
+    // Lobby records of tables and of the tables the player waits for; an
+    // empty pointer when the store holds none.
+    CPokerSharedPointer<CCashTable> GetTable(long long code) const;
+    CPokerSharedPointer<CCashTable> GetWaitingTable(long long code) const;
+    void SetTable(long long code, const CPokerSharedPointer<CCashTable>& table);
+    void RemoveTable(long long code);
+    void SetWaitingTable(long long code, const CPokerSharedPointer<CCashTable>& table);
+    void RemoveWaitingTable(long long code);
+
+    long long GetManualRebuyBtnTimeOut() const { return m_llManualRebuyBtnTimeOut; }
+    void SetManualRebuyBtnTimeOut(long long timeOut) { m_llManualRebuyBtnTimeOut = timeOut; }
+
+    // Addresses by URL id, from the server's URL list.
+    const UrlPacksById& GetUrls() const { return m_mapUrls; }
+    void SetUrls(const UrlPacksById& urls) { m_mapUrls = urls; }
+
+private:
+    friend class CPDataHolder;
+
+    std::recursive_mutex m_Mutex;
+    pokerSize_t m_sDefaultTableSize;
+    pokerSize_t m_sMinTableSize;
+    pokerSize_t m_sMaxTableSize;
+    int m_iMaxTablesCount = 0;
+    long long m_llManualRebuyBtnTimeOut = 0;
+    CCommonSettingsData m_SettingsData;
+    std::map<long long, CPokerSharedPointer<CCashTable>> m_mapTables;
+    std::map<long long, CPokerSharedPointer<CCashTable>> m_mapWaitingTables;
+    UrlPacksById m_mapUrls;
+};
+
+// Guard over the data store: locks its recursive mutex on construction and
+// unlocks it on destruction. Movable, not copyable.
+class CPDataHolder
+{
+public:
+    explicit CPDataHolder(CPokerDataHolder& holder) : m_pHolder(&holder), m_Lock(holder.m_Mutex) {}
+    CPDataHolder(CPDataHolder&&) noexcept = default;
+    CPDataHolder& operator=(CPDataHolder&&) noexcept = default;
+    CPDataHolder(const CPDataHolder&) = delete;
+    CPDataHolder& operator=(const CPDataHolder&) = delete;
+
+    CPokerDataHolder* operator->() const { return m_pHolder; }
+    CPokerDataHolder& operator*() const { return *m_pHolder; }
+    CPokerDataHolder* Get() const { return m_pHolder; }
+    bool OwnsLock() const { return m_Lock.owns_lock(); }
+
+private:
+    CPokerDataHolder* m_pHolder;
+    std::unique_lock<std::recursive_mutex> m_Lock;
+};
