@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "PokerCommon/Core/CPokerSharedNotification.h"
+
+// A request to the dialog manager to create a dialog.
+class CCreatePokerDialogNotification : public CPokerSharedNotification
+{
+public:
+    static CCreatePokerDialogNotification* Construct(EPokerNotifications id, EPokerModules type,
+                                                     unsigned long long code)
+    {
+        return new CCreatePokerDialogNotification(id, type, code);
+    }
+    static void Destruct(CCreatePokerDialogNotification* object) { delete object; }
+
+    std::string GetNotificationIDStr() const override { return "CCreatePokerDialogNotification"; }
+
+    virtual EPokerModules GetDialogId() const { return m_eDialogId; }
+    virtual void SetDialogId(EPokerModules id) { m_eDialogId = id; }
+    virtual std::string GetDialogTitle() const { return m_sTitle; }
+    virtual void SetDialogTitle(const std::string& title) { m_sTitle = title; }
+    virtual std::string GetDialogText() const { return m_sText; }
+    virtual void SetDialogText(const std::string& text) { m_sText = text; }
+    virtual int GetIcon() const { return m_iIcon; }
+    virtual void SetIcon(int icon) { m_iIcon = icon; }
+    virtual int GetButtonMask() const { return m_iButtonMask; }
+    virtual void SetButtonMask(int mask) { m_iButtonMask = mask; }
+    // Screen position, set by the central handler relative to the main lobby.
+    virtual int GetPositionX() const { return m_iX; }
+    virtual int GetPositionY() const { return m_iY; }
+    virtual void SetPosition(int x, int y)
+    {
+        m_iX = x;
+        m_iY = y;
+    }
+
+protected:
+    CCreatePokerDialogNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
+        : CPokerSharedNotification(id, type, code)
+    {
+    }
+
+private:
+    EPokerModules m_eDialogId = EPM_UNKNOWN;
+    std::string m_sTitle;
+    std::string m_sText;
+    int m_iIcon = 0;
+    int m_iButtonMask = 0;
+    int m_iX = 0;
+    int m_iY = 0;
+};
