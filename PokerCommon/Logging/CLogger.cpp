@@ -96,8 +96,12 @@ void CLogger::PopThread(CPokerEventBundle* bundle)
         CRingBuffer* buffer = m_pRingBuffer.load();
         if (!buffer)
             return;
-        while (buffer->PopInto(line)) {
+        // A line is taken and written under the streamer lock, so a crash
+        // flush that gets the lock finds no line taken but unwritten.
+        for (;;) {
             std::lock_guard<CSignalSafeMutex> s(s_streamerMutex);
+            if (!buffer->PopInto(line))
+                break;
             if (m_pStreamer)
                 m_pStreamer->LogBytes(line.data(), line.size());
         }
