@@ -13,6 +13,7 @@
 
 #include "PokerCommon/Core/CPokerEventBundle.h"
 #include "PokerCommon/Core/CPokerModule.h"
+#include "PokerCommon/Core/CPokerSharedNotification.h"
 #include "PokerCommon/Core/CPokerTableModule.h"
 #include "PokerCommon/Core/CQueueWrapper.h"
 
