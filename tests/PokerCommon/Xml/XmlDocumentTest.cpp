@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -420,4 +421,51 @@ TEST_F(XmlDocumentTest, NonAsciiTextAndPathRoundTrip)
     EXPECT_EQ(v, "Ünïcødé €");
     back->GetAttributeValue(back->GetRootTag(), "q", v);
     EXPECT_EQ(v, "a<b & \"c\"");
+}
+
+TEST(XmlNodeTest, ChildListOperations)
+{
+    CXMLNodeWrapper parent;
+    auto* a = new CXMLNodeWrapper(&parent, "a", QDomNode::ElementNode);
+    auto* b = new CXMLNodeWrapper(&parent, "b", QDomNode::ElementNode);
+    auto* c = new CXMLNodeWrapper(&parent, "c", QDomNode::ElementNode);
+    auto* d = new CXMLNodeWrapper(&parent, "d", QDomNode::ElementNode);
+    auto* e = new CXMLNodeWrapper(&parent, "e", QDomNode::ElementNode);
+    parent.PushChildBack(b);
+    parent.PushChild(a);           // a b
+    parent.InsertChildAfter(1, c); // a c b: takes index 1
+    parent.InsertChildAfter(-1, d);
+    parent.InsertChildAfter(99, e); // a c b d e
+    std::string order;
+    for (int i = 0; i < parent.GetChildCount(); ++i)
+        order += parent.GetChildAt(i)->Name();
+    EXPECT_EQ(order, "acbde");
+    EXPECT_EQ(parent.GetChildIndexByTagID(b->GetID()), 2);
+    EXPECT_EQ(parent.GetChildIndexByTagID(-5), -1);
+
+    CXMLNodeWrapper stranger;
+    EXPECT_FALSE(parent.ClearSubChild(&stranger, false));
+    EXPECT_FALSE(parent.ClearSubChild(nullptr, true));
+    EXPECT_TRUE(parent.ClearSubChild(e, true));
+
+    auto* grandchild = new CXMLNodeWrapper(a, "g", QDomNode::ElementNode);
+    a->PushChildBack(grandchild);
+    const int g = grandchild->GetID(), ida = a->GetID();
+    std::vector<int> ids;
+    EXPECT_EQ(parent.ClearSubChilds(ids), 5);
+    EXPECT_EQ(ids.front(), g); // descendants before their parent
+    EXPECT_EQ(ids[1], ida);
+    EXPECT_EQ(parent.GetChildCount(), 0);
+    EXPECT_EQ(stranger.SetParent(&parent), nullptr);
+    EXPECT_EQ(stranger.GetParent(), &parent);
+
+    std::string text = " \t\r\n  x y \n";
+    EXPECT_EQ(CXMLNodeWrapper::trimWhitespaces(text), "x y");
+    EXPECT_EQ(text, "x y");
+}
+
+TEST(XmlNodeTest, ApplicationPathIsTheWritableDataFolder)
+{
+    const std::wstring path = CXMLWrapperInterface::GetApplicationPath();
+    EXPECT_EQ(QString::fromStdWString(path), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
