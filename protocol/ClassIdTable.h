@@ -6,13 +6,15 @@
 namespace google::protobuf {
 class Message;
 }
+class CCorvaldeExtensions;
 
 // The protocol's class ids. Both tables are generated at build time:
 // the factory rows from the schemas (field 255 "class_id" defaults), the name
 // rows from protocol/ClassIds.tsv. Sorted by class id.
 struct SClassIdFactoryEntry {
     int iClassId;
-    ::google::protobuf::Message* (*pfnCreate)();
+    // New heap message; *ppExtensions receives its class-id part.
+    ::google::protobuf::Message* (*pfnCreate)(CCorvaldeExtensions** ppExtensions);
     const char* szMessage;
 };
 
@@ -27,7 +29,7 @@ namespace ProtocolClassIds {
 
 // A new heap message of the class the id names (class id in the message
 // object still 0), or null for an id without a schema.
-::google::protobuf::Message* Create(int iClassId);
+::google::protobuf::Message* Create(int iClassId, CCorvaldeExtensions** ppExtensions = nullptr);
 
 // "JOIN_TABLE_REQUEST" style name of a listed id; "" for any other id.
 const char* LogName(int iClassId);

@@ -68,13 +68,29 @@ CProtoLayerCommon::CProtoLayerCommon()
     Log(kCmn, kWrn, "PLC ProtoLayerCommon [ERROR common message is null!]\n");
 }
 
-CProtoLayerCommon::CProtoLayerCommon(int iClassId) : m_pCommonMsg(NewPacket(iClassId))
+CProtoLayerCommon::CProtoLayerCommon(int iClassId)
 {
+    // Not in the initialiser list: m_pExtensions' own initialiser runs after
+    // m_pCommonMsg's and would reset it.
+    m_pCommonMsg = NewPacket(iClassId, &m_pExtensions);
     if (m_pCommonMsg == nullptr)
         Log(kCmn, kWrn, "PLC ProtoLayerCommon [ERROR common message is null!]\n");
 }
 
-CProtoLayerCommon::CProtoLayerCommon(::google::protobuf::Message* pMessage) : m_pCommonMsg(pMessage)
+CProtoLayerCommon::CProtoLayerCommon(::google::protobuf::Message* pMessage, CCorvaldeExtensions* pExtensions)
+    : m_pCommonMsg(pMessage), m_pExtensions(pExtensions)
+{
+}
+
+CProtoLayerCommon* CProtoLayerCommon::CreateForClassId(int iClassId)
+{
+    CCorvaldeExtensions* ext = nullptr;
+    ::google::protobuf::Message* pMessage = NewPacket(iClassId, &ext);
+    return pMessage ? new CProtoLayerCommon(pMessage, ext) : nullptr;
+}
+
+CProtoLayerCommon::CProtoLayerCommon(::google::protobuf::Message* pMessage)
+    : m_pCommonMsg(pMessage), m_pExtensions(pMessage ? CorvaldeExtensionsOf(pMessage) : nullptr)
 {
     if (m_pCommonMsg == nullptr)
         Log(kCmn, kWrn, "PLC ProtoLayerCommon [ERROR common message is null!]\n");
@@ -84,6 +100,7 @@ CProtoLayerCommon::~CProtoLayerCommon()
 {
     Log(kCmn, kPrt, "%s: classID == %d\n", "~CProtoLayerCommon", GetClassId());
     DeletePacket(&m_pCommonMsg);
+    m_pExtensions = nullptr;
 }
 
 void CProtoLayerCommon::SetCommonMsg(::google::protobuf::Message* pMessage)
@@ -91,6 +108,7 @@ void CProtoLayerCommon::SetCommonMsg(::google::protobuf::Message* pMessage)
     if (pMessage == nullptr)
         Log(kCmn, kWrn, "PLC ProtoLayerCommon [ERROR common message is null!]\n");
     m_pCommonMsg = pMessage;
+    m_pExtensions = pMessage ? CorvaldeExtensionsOf(pMessage) : nullptr;
 }
 
 int CProtoLayerCommon::GetClassId() const
@@ -99,18 +117,16 @@ int CProtoLayerCommon::GetClassId() const
         Log(kCmn, kWrn, "PLC GetClassId [NULL ptr]\n");
         return -1;
     }
-    const CCorvaldeExtensions* ext = CorvaldeExtensionsOf(m_pCommonMsg);
-    return ext ? ext->GetClassId() : 0;
+    return m_pExtensions ? m_pExtensions->GetClassId() : 0;
 }
 
 int CProtoLayerCommon::SetClassId(int iClassId)
 {
-    CCorvaldeExtensions* ext = m_pCommonMsg ? CorvaldeExtensionsOf(m_pCommonMsg) : nullptr;
-    if (ext == nullptr) {
+    if (m_pExtensions == nullptr) {
         Log(kCmn, kWrn, "PLC SetClassId [NULL ptr]\n");
         return -1;
     }
-    ext->SetClassId(iClassId);
+    m_pExtensions->SetClassId(iClassId);
     return 0;
 }
 
@@ -231,15 +247,22 @@ std::string CProtoLayerCommon::DebugString() const
 
 ::google::protobuf::Message* CProtoLayerCommon::NewPacket(int iClassId)
 {
+    return NewPacket(iClassId, nullptr);
+}
+
+::google::protobuf::Message* CProtoLayerCommon::NewPacket(int iClassId, CCorvaldeExtensions** ppExtensions)
+{
     Log(kCmn, kPrt, "PLC newPacket [Enter]\n");
-    ::google::protobuf::Message* pMessage = ProtocolClassIds::Create(iClassId);
-    CCorvaldeExtensions* ext = pMessage ? CorvaldeExtensionsOf(pMessage) : nullptr;
-    if (ext == nullptr) {
+    CCorvaldeExtensions* ext = nullptr;
+    ::google::protobuf::Message* pMessage = ProtocolClassIds::Create(iClassId, &ext);
+    if (pMessage == nullptr || ext == nullptr) {
         delete pMessage;
         Log(kCmn, kWrn, "PLC newPacket [ERROR common message is null!]\n");
         return nullptr;
     }
     ext->SetClassId(iClassId);
+    if (ppExtensions)
+        *ppExtensions = ext;
     return pMessage;
 }
 

@@ -8,6 +8,7 @@
 namespace google::protobuf {
 class Message;
 }
+class CCorvaldeExtensions;
 
 // One protocol message with its class id: owns the protobuf message, writes it
 // as a wire frame and reads a payload into it.
@@ -63,6 +64,9 @@ public:
     std::string DebugString() const;
 
     static ::google::protobuf::Message* NewPacket(int iClassId);
+    // A wrapper around NewPacket(iClassId), or null (with NewPacket's warning)
+    // for an id without a message class.
+    static CProtoLayerCommon* CreateForClassId(int iClassId);
     static bool DeletePacket(::google::protobuf::Message** ppMessage);
     static bool EncodeCompressed(const void* pData, std::size_t nSize, std::vector<std::uint8_t>& out);
     // Appends the inflated bytes of one zlib stream (at most kMaxInflatedSize).
@@ -76,5 +80,11 @@ public:
     static bool IsSecretFieldName(const std::string& name);
 
 private:
+    CProtoLayerCommon(::google::protobuf::Message* pMessage, CCorvaldeExtensions* pExtensions);
+    static ::google::protobuf::Message* NewPacket(int iClassId, CCorvaldeExtensions** ppExtensions);
+
     ::google::protobuf::Message* m_pCommonMsg = nullptr;
+    // The class-id part of m_pCommonMsg, found once: a cross-cast on every
+    // GetClassId would cost more than reading the frame.
+    CCorvaldeExtensions* m_pExtensions = nullptr;
 };

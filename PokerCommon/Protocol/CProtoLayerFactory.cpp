@@ -4,7 +4,6 @@
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "protocol/ClassIdTable.h"
 
-#include <google/protobuf/message.h>
 
 #include <cmath>
 #include <limits>
@@ -52,13 +51,12 @@ CProtoLayerCommon* CProtoLayerFactory::GetObjectByDataBuffer(int iSize, const ch
         ClassIdToLogName(iClassId), iPayload);
     Log(kCmn, kPrt, "PLF getObjectByClassId [Enter %d]\n", iClassId);
 
-    ::google::protobuf::Message* pMessage = CProtoLayerCommon::NewPacket(iClassId);
-    if (pMessage == nullptr) {
+    CProtoLayerCommon* pObject = CProtoLayerCommon::CreateForClassId(iClassId);
+    if (pObject == nullptr) {
         Log(kCmn, kWrn, "PLF getObjectByClassId Common message is NULL!\n");
         Log(kCmn, kWrn, "PLF getObjectByDataBuffer [invalid classId - exit]\n");
         return nullptr;
     }
-    auto* pObject = new CProtoLayerCommon(pMessage);
     if (iPayload == 0)
         return pObject;
 
@@ -101,12 +99,10 @@ CProtoLayerCommon* CProtoLayerFactory::GetObjectByDataBuffer(int iSize, const ch
 CProtoLayerCommon* CProtoLayerFactory::GetObjectByClassId(int iClassId)
 {
     Log(kCmn, kPrt, "PLF getObjectByClassId [Enter %d]\n", iClassId);
-    ::google::protobuf::Message* pMessage = CProtoLayerCommon::NewPacket(iClassId);
-    if (pMessage == nullptr) {
+    CProtoLayerCommon* pObject = CProtoLayerCommon::CreateForClassId(iClassId);
+    if (pObject == nullptr)
         Log(kCmn, kWrn, "PLF getObjectByClassId Common message is NULL!\n");
-        return nullptr;
-    }
-    return new CProtoLayerCommon(pMessage);
+    return pObject;
 }
 
 void CProtoLayerFactory::DeallocateObject(CProtoLayerCommon* pObject)
