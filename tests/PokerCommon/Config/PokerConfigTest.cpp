@@ -1,6 +1,7 @@
 #include "PokerCommon/Application/PokerAssert.h"
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Xml/CXMLWrapperInterface.h"
+#include "platform/ResourcesDir.h"
 #include "tests/PokerCommon/Xml/XmlTestUtil.h"
 
 #include <QDateTime>
@@ -386,10 +387,9 @@ TEST_F(PokerConfigTest, ReadersDuringReloadAndRuntimeChanges)
 
 TEST(PokerConfigResourceTest, ShippedConfigurationPointsAtLoopback)
 {
-    const QByteArray dir = qgetenv("POKERCLIENT_RESOURCES_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "POKERCLIENT_RESOURCES_DIR not set";
-    ASSERT_TRUE(QResource::registerResource(QString::fromLocal8Bit(dir) + "/PokerShared.rcc"));
+    // The environment setting, else the resources folder beside the tests.
+    const QString package = PokerPlatform::ResourcePackagePath("PokerShared.rcc");
+    ASSERT_TRUE(QResource::registerResource(package)) << package.toStdString();
 
     PokerConfig* cfg = getPokerConfigInstance();
     ASSERT_EQ(cfg, PokerConfig::instance());
