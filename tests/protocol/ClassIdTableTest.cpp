@@ -207,15 +207,32 @@ void Expect(const Message& m, const std::string& indent, std::string& out)
     }
 }
 
-std::string DecodeRaw(const QString& protoc, const char* data, int size)
+void PutVarint(std::string& out, unsigned long long v)
 {
+    while (v >= 0x80) {
+        out += static_cast<char>((v & 0x7F) | 0x80);
+        v >>= 7;
+    }
+    out += static_cast<char>(v);
+}
+
+// One `protoc --decode_raw` run over all payloads, each wrapped as field
+// i + 1 of an outer message (written by hand here).
+std::string DecodeRawAll(const QString& protoc, const std::vector<std::string>& payloads)
+{
+    std::string outer;
+    for (std::size_t i = 0; i < payloads.size(); ++i) {
+        PutVarint(outer, ((i + 1) << 3) | 2);
+        PutVarint(outer, payloads[i].size());
+        outer += payloads[i];
+    }
     QProcess p;
     p.start(protoc, {"--decode_raw"});
-    if (!p.waitForStarted(5000))
+    if (!p.waitForStarted(10000))
         return "<protoc did not start>";
-    p.write(data, size);
+    p.write(outer.data(), static_cast<qint64>(outer.size()));
     p.closeWriteChannel();
-    p.waitForFinished(5000);
+    p.waitForFinished(30000);
     return p.readAllStandardOutput().toStdString();
 }
 
@@ -226,6 +243,14 @@ TEST(ClassIdTableTest, EveryMessageRoundTripsThroughTheFactory)
     const QString protoc = QStandardPaths::findExecutable("protoc");
     ASSERT_FALSE(protoc.isEmpty()) << "protoc is needed as the decoding oracle";
     Filler filler;
+    struct Written {
+        const SClassIdFactoryEntry* entry;
+        std::unique_ptr<CProtoLayerCommon> object;
+        std::vector<char> frame;
+        std::string expected;
+    };
+    std::vector<Written> written;
+    std::vector<std::string> payloads;
     for (const SClassIdFactoryEntry& e : ProtocolClassIds::SchemaEntries()) {
         SCOPED_TRACE(e.szMessage);
         std::unique_ptr<CProtoLayerCommon> out(CProtoLayerFactory::GetObjectByClassId(e.iClassId));
@@ -235,20 +260,39 @@ TEST(ClassIdTableTest, EveryMessageRoundTripsThroughTheFactory)
         int length = 0;
         char* raw = nullptr;
         ASSERT_EQ(0, out->Serialize(length, raw, false));
-        std::unique_ptr<char[]> frame(raw);
+        std::vector<char> frame(raw, raw + length);
+        CProtoLayerFactory::DeallocateMemory(length, raw);
         ASSERT_GE(length, 9);
         const auto u = [&](int i) { return static_cast<unsigned>(static_cast<unsigned char>(frame[i])); };
         EXPECT_EQ(static_cast<unsigned>(length - 4), (u(0) << 24) | (u(1) << 16) | (u(2) << 8) | u(3));
         EXPECT_EQ(2u, u(4));
         EXPECT_EQ(static_cast<unsigned>(e.iClassId), (u(5) << 24) | (u(6) << 16) | (u(7) << 8) | u(8));
 
+        const std::string field = std::to_string(written.size() + 1);
         std::string expected;
-        Expect(*out->GetCommonMsg(), "", expected);
-        EXPECT_EQ(expected, DecodeRaw(protoc, frame.get() + 9, length - 9));
-
-        std::unique_ptr<CProtoLayerCommon> in(CProtoLayerFactory::GetObjectByDataBuffer(length, frame.get()));
-        ASSERT_TRUE(in);
-        EXPECT_EQ(e.iClassId, in->GetClassId());
-        EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*out->GetCommonMsg(), *in->GetCommonMsg()));
+        if (length == 9) {
+            expected = field + ": \"\"\n";
+        } else {
+            expected = field + " {\n";
+            Expect(*out->GetCommonMsg(), "  ", expected);
+            expected += "}\n";
+        }
+        payloads.emplace_back(frame.data() + 9, frame.size() - 9);
+        written.push_back({&e, std::move(out), std::move(frame), std::move(expected)});
     }
+
+    const std::string decoded = DecodeRawAll(protoc, payloads);
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const Written& w = written[i];
+        SCOPED_TRACE(w.entry->szMessage);
+        EXPECT_EQ(w.expected, decoded.substr(pos, w.expected.size()));
+        pos += w.expected.size();
+        std::unique_ptr<CProtoLayerCommon> in(
+            CProtoLayerFactory::GetObjectByDataBuffer(static_cast<int>(w.frame.size()), w.frame.data()));
+        ASSERT_TRUE(in);
+        EXPECT_EQ(w.entry->iClassId, in->GetClassId());
+        EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*w.object->GetCommonMsg(), *in->GetCommonMsg()));
+    }
+    EXPECT_EQ(decoded.size(), pos);
 }
