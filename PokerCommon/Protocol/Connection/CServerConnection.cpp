@@ -24,6 +24,12 @@ RIraviServerConnection* GetServerConnectionInstance()
     return CServerConnection::GetInstance();
 }
 
+RIraviServerConnection* GetServerConnectionIfExists()
+{
+    std::lock_guard<std::mutex> lock(s_instanceMutex);
+    return CServerConnection::pServerConnectionInstance;
+}
+
 CServerConnection* CServerConnection::GetInstance()
 {
     std::lock_guard<std::mutex> lock(s_instanceMutex);

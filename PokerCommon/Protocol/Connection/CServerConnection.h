@@ -90,4 +90,5 @@ private:
     int m_iPort = 0;
 
     static CServerConnection* pServerConnectionInstance;
+    friend RIraviServerConnection* GetServerConnectionIfExists();
 };

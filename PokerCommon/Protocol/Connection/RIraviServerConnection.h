@@ -31,3 +31,7 @@ protected:
 
 // The one connection, made on first use (first call on the GUI thread).
 RIraviServerConnection* GetServerConnectionInstance();
+
+// The connection when it exists, without making one (for timed jobs, which
+// must not bring a closed connection back).
+RIraviServerConnection* GetServerConnectionIfExists();

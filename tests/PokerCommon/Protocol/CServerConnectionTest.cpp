@@ -168,13 +168,10 @@ TEST_F(CServerConnectionTest, ImplausibleLengthDropsTheLinkAtTheHeader)
         const int drops = handler.disconnectedCount;
         const int links = handler.connectedCount;
         server.Send(TestFrames::LengthHeader(length) + QByteArray(64, 'z'));
-        const int64_t t0 = TestClockMs();
         ASSERT_TRUE(WaitUntil([&] { return handler.disconnectedCount == drops + 1; }));
-        fprintf(stderr, "drop after %lld\n", (long long)(TestClockMs() - t0));
         EXPECT_TRUE(handler.frames.empty());
         // The next link starts clean.
         ASSERT_TRUE(WaitUntil([&] { return handler.connectedCount == links + 1 && server.Frames().size() == 1; }));
-        fprintf(stderr, "relink after %lld\n", (long long)(TestClockMs() - t0));
         server.ClearRecord();
         const QByteArray ok = TestFrames::Frame(60005, {});
         server.Send(ok);
