@@ -9,6 +9,8 @@
 #include "tests/support/TestFrames.h"
 #include "tests/support/TestWait.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <chrono>
 #include <mutex>
@@ -287,6 +289,23 @@ TEST_F(CServerConnectionTest, WaitingRequestsCostNoCpu)
     const double used = ProcessCpuSeconds() - before;
     EXPECT_LT(used, 0.025) << "CPU seconds used in 0.5 s of waiting";
     EXPECT_EQ(connection->QueuedCount(), 3u);
+}
+
+// A connected link without traffic: the event loop, the writer and the
+// socket all sleep. POKER_IDLE_MEASURE_MS lengthens the measurement.
+TEST_F(CServerConnectionTest, IdleConnectionUsesAlmostNoCpu)
+{
+    OpenAndWaitForSession();
+    const int ms = qEnvironmentVariableIsSet("POKER_IDLE_MEASURE_MS") ? qEnvironmentVariableIntValue("POKER_IDLE_MEASURE_MS") : 1000;
+    const double before = ProcessCpuSeconds();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double share = (ProcessCpuSeconds() - before) / (ms / 1000.0);
+    RecordProperty("idle_cpu_share_percent", std::to_string(share * 100.0));
+    EXPECT_LT(share, 0.005) << "share of one core";
+    EXPECT_TRUE(connection->isConnected());
+    EXPECT_EQ(handler.disconnectedCount, 0);
 }
 
 } // namespace
