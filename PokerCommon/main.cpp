@@ -42,7 +42,8 @@ int main(int argc, char** argv)
     qDebug("delete CPokerApplication");
     // A handler still alive here (the loop was quit by other means) is ended
     // so that its log is written out.
-    killApplication(false);
+    if (m_gptrCommkonHandler)
+        killApplication(false);
     delete app;
     for (char* copy : argumentCopies)
         free(copy);

@@ -103,8 +103,8 @@ void CPokerApplication::onTerminationSignal()
     unsigned char byte = 0;
     while (read(s_signalPipe[0], &byte, 1) == 1) {
         const int signal = byte;
+        // On the GUI thread the ordinary log path serves; the stop flushes it.
         Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "%s : Handle signal [%d]\n", "signalHandler", signal);
-        LogFlush();
         void (*handler)(int) = s_terminationHandler.load();
         (handler ? handler : DefaultTerminationRequest)(signal);
     }

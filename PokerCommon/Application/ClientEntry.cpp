@@ -22,7 +22,9 @@ void DestroyHandlerAndQuit()
         m_gptrCommkonHandler = nullptr;
         ++s_killedHandlers;
     }
-    QCoreApplication::quit();
+    // Queued, so that a quit asked for before the loop runs still ends it.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 } // namespace

@@ -1,0 +1,173 @@
+#include "PokerCommon/CentralHandler/CCommonHandlerNotifications.h"
+#include "PokerCommon/Core/CPokerSharedReadData.h"
+#include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
+
+namespace {
+
+CPokerSharedPointer<RIraviShareCommunication> Plain(int id)
+{
+    return CPokerSharedPointer<RIraviShareCommunication>(
+        new CPokerPlainNotification(EPokerNotifications(id), EPM_UNKNOWN, 0, "Test" + std::to_string(id)));
+}
+
+class CTestReadData : public CPokerSharedReadData
+{
+public:
+    CTestReadData() : CPokerSharedReadData(EPRD_CLIENT_SERVICES, EPM_UNKNOWN, 0) {}
+    std::string GetNotificationIDStr() const override { return "CTestReadData"; }
+    int m_iAnswer = 0;
+};
+
+} // namespace
+
+using CommonHandlerTest = CHandlerFixture;
+
+TEST_F(CommonHandlerTest, SingletonIsMadeOnceAndRemadeAfterDestroy)
+{
+    EXPECT_EQ(CCommonHandler::GetInstance(), m_pHandler);
+    EXPECT_FALSE(m_pHandler->IsAppAlreadyRunning()); // this process never counts itself
+    CCommonHandler::DestroyGlobalInstance();
+    EXPECT_FALSE(CCommonHandler::HasInstance());
+    m_pHandler = CCommonHandler::GetInstance();
+    EXPECT_TRUE(CCommonHandler::HasInstance());
+    EXPECT_FALSE(m_pHandler->IsAppAlreadyRunning());
+}
+
+TEST_F(CommonHandlerTest, ClientThreadDeliversToSubscribedTopLevelModules)
+{
+    auto* lobby = new CRecordingModule;
+    auto* table = new CRecordingModule;
+    m_pHandler->RegisterModule(EPM_LOBBY_WIDGET, 0, CPokerSharedPointer<RIraviObject>(lobby));
+    m_pHandler->RegisterModule(EPM_CASH_TABLE, 7, CPokerSharedPointer<RIraviObject>(table));
+    m_pHandler->SubscribeForNotification(EPokerNotifications(96), EPM_LOBBY_WIDGET, 0);
+    m_pHandler->SubscribeForNotification(EPokerNotifications(96), EPM_CASH_TABLE, 7);
+    m_pHandler->InitiateCommonHandler();
+    ASSERT_TRUE(m_pHandler->IsClientThreadRunning());
+
+    m_pHandler->Notify(Plain(96), true);
+    ASSERT_TRUE(lobby->WaitFor(1));
+    ASSERT_TRUE(table->WaitFor(1));
+    EXPECT_NE(lobby->ThreadAt(0), std::this_thread::get_id());
+    EXPECT_EQ(lobby->At(0)->GetNotificationIDStr(), "Test96");
+
+    // An unsubscription takes effect once a notification 0 has passed the root;
+    // the 0 itself goes to every registered module.
+    m_pHandler->UnsubscribeForNotification(EPokerNotifications(96), EPM_CASH_TABLE, 7);
+    m_pHandler->Notify(Plain(0), true);
+    ASSERT_TRUE(table->WaitFor(2));
+    ASSERT_TRUE(lobby->WaitFor(2));
+    m_pHandler->Notify(Plain(96), true);
+    ASSERT_TRUE(lobby->WaitFor(3));
+    EXPECT_EQ(table->Count(), 2u);
+
+    // Ids nobody subscribed to, GUI commands reaching the root and null are dropped.
+    m_pHandler->Notify(Plain(121), true);
+    m_pHandler->Notify(CPokerSharedPointer<RIraviShareCommunication>(), true);
+    m_pHandler->Notify(Plain(96), true);
+    ASSERT_TRUE(lobby->WaitFor(4));
+    EXPECT_EQ(lobby->At(3)->GetNotificationIDStr(), "Test96");
+    EXPECT_EQ(table->Count(), 2u);
+}
+
+TEST_F(CommonHandlerTest, HandlerCanConsumeANotification)
+{
+    auto* lobby = new CRecordingModule;
+    m_pHandler->RegisterModule(EPM_LOBBY_WIDGET, 0, CPokerSharedPointer<RIraviObject>(lobby));
+    m_pHandler->SubscribeForNotification(EPokerNotifications(50), EPM_LOBBY_WIDGET, 0);
+    m_pHandler->SubscribeForNotification(EPokerNotifications(51), EPM_LOBBY_WIDGET, 0);
+    std::atomic<int> seen{0};
+    m_pHandler->RegisterNotificationHandler(EPokerNotifications(50), [&](const auto&) { ++seen; return true; });
+    m_pHandler->RegisterNotificationHandler(EPokerNotifications(51), [&](const auto&) { ++seen; return false; });
+    m_pHandler->InitiateCommonHandler();
+    m_pHandler->Notify(Plain(50), true);
+    m_pHandler->Notify(Plain(51), true);
+    ASSERT_TRUE(lobby->WaitFor(1));
+    EXPECT_EQ(lobby->At(0)->GetNotificationIDStr(), "Test51");
+    EXPECT_EQ(seen.load(), 2);
+}
+
+TEST_F(CommonHandlerTest, TableAndDialogManagerDelivery)
+{
+    auto* fastFold = new CRecordingModule;
+    auto* cash = new CRecordingModule;
+    m_pHandler->RegisterModule(EPM_FAST_FOLD_TABLE, 5, CPokerSharedPointer<RIraviObject>(fastFold));
+    m_pHandler->InitiateCommonHandler();
+
+    EXPECT_FALSE(m_pHandler->NotifyTable(Plain(3), 6));
+    EXPECT_FALSE(m_pHandler->NotifyDialogManager(Plain(3)));
+    EXPECT_TRUE(m_pHandler->NotifyTable(Plain(3), 5));
+    ASSERT_TRUE(fastFold->WaitFor(1));
+
+    m_pHandler->RegisterModule(EPM_CASH_TABLE, 5, CPokerSharedPointer<RIraviObject>(cash));
+    EXPECT_TRUE(m_pHandler->NotifyTable(Plain(4), 5));
+    ASSERT_TRUE(cash->WaitFor(1));
+    EXPECT_NE(cash->ThreadAt(0), std::this_thread::get_id());
+    EXPECT_EQ(fastFold->Count(), 1u);
+
+    // Direct delivery runs on the caller's thread.
+    m_pHandler->NotifyModule(Plain(5), m_pHandler->GetModule(EPM_CASH_TABLE, 5), false);
+    ASSERT_EQ(cash->Count(), 2u);
+    EXPECT_EQ(cash->ThreadAt(1), std::this_thread::get_id());
+    m_pHandler->NotifyModule(CPokerSharedPointer<RIraviShareCommunication>(), m_pHandler->GetModule(EPM_CASH_TABLE, 5), false);
+    EXPECT_EQ(cash->Count(), 2u);
+}
+
+TEST_F(CommonHandlerTest, ReadDataRunsItsHandlerInPlaceAndUnknownIdsAreIgnored)
+{
+    auto* data = new CTestReadData;
+    CPokerSharedPointer<RIraviShareCommunication> p(data);
+    m_pHandler->ReadData(p); // no handler yet
+    EXPECT_EQ(data->m_iAnswer, 0);
+    m_pHandler->RegisterReadDataHandler(EPRD_CLIENT_SERVICES, [](const CPokerSharedPointer<RIraviShareCommunication>& q) {
+        dynamic_cast<CTestReadData*>(q.get())->m_iAnswer = 42;
+    });
+    m_pHandler->ReadData(p);
+    EXPECT_EQ(data->m_iAnswer, 42);
+    m_pHandler->ReadData(CPokerSharedPointer<RIraviShareCommunication>());
+    m_pHandler->WriteData(p); // not write data: logged and ignored
+    m_pHandler->SendData(p);
+}
+
+TEST_F(CommonHandlerTest, DataHolderGuardHoldsTheRecursiveLock)
+{
+    CPDataHolder guard = m_pHandler->GetDataHolder();
+    guard->SetMaxTablesCount(12);
+    {
+        CPDataHolder nested = m_pHandler->GetDataHolder(); // same thread: recursive
+        EXPECT_EQ(nested->GetMaxTablesCount(), 12);
+    }
+    std::atomic<bool> entered{false};
+    std::thread other([&] {
+        CPDataHolder g = m_pHandler->GetDataHolder();
+        entered = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(entered.load());
+    { CPDataHolder released = std::move(guard); }
+    other.join();
+    EXPECT_TRUE(entered.load());
+}
+
+TEST_F(CommonHandlerTest, DeepLinksAndCommandLineCommandsWaitForTheClient)
+{
+    m_pHandler->ExecuteCommandlineHTCMD("");
+    m_pHandler->ExecuteCommandlineHTCMD("htcmd:Command=OpenTable&TableId=3");
+    m_pHandler->HandleDeepLink("pokerclient://open?table=9");
+    m_pHandler->HandleDeepLink("https://elsewhere.example/x"); // not this client's scheme
+    EXPECT_EQ(m_pHandler->GetPendingHtcmdCommands(),
+              (std::vector<std::string>{"htcmd:Command=OpenTable&TableId=3", "pokerclient://open?table=9"}));
+}
+
+TEST_F(CommonHandlerTest, InactivityDialogOnlyWhenLoggedInAndNoServerYet)
+{
+    auto* manager = new CRecordingModule;
+    m_pHandler->RegisterModule(EPM_DIALOG_MANAGER, 0, CPokerSharedPointer<RIraviObject>(manager));
+    m_pHandler->InitiateCommonHandler();
+    m_pHandler->InactivityTimeout();
+    m_pHandler->SetLoggedIn(true);
+    m_pHandler->InactivityTimeout();
+    ASSERT_TRUE(manager->WaitFor(1));
+    EXPECT_EQ(PokerNotificationId(manager->At(0)), EPN_POKER_SHOW_INACTIVITY_TIMER_DIALOG);
+    EXPECT_EQ(manager->Count(), 1u);
+    EXPECT_FALSE(m_pHandler->SendDebugToServer("hello"));
+}
