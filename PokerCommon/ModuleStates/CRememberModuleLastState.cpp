@@ -125,6 +125,15 @@ bool CRememberModuleLastState::ViewObjectExists(int view) const
     return m_fnViewObjectCheck ? m_fnViewObjectCheck(EGamesTabsView(view)) : false;
 }
 
+std::optional<CPDataHolder> CRememberModuleLastState::StoreGuard() const
+{
+    // The data store's guard is always taken before the object's own lock,
+    // in the order of callers that already hold the store.
+    if (!m_pCommonHandler)
+        return std::nullopt;
+    return m_pCommonHandler->GetDataHolder();
+}
+
 int CRememberModuleLastState::ReadSettingAsInt(const std::string& key) const
 {
     std::string value;
@@ -173,6 +182,7 @@ bool CRememberModuleLastState::LoadSettings(const std::string& text)
 
 bool CRememberModuleLastState::StoreSettings(std::string& text)
 {
+    const std::optional<CPDataHolder> store = StoreGuard();
     TLock lock(m_Mutex);
     UpdateDafaultAfterLoginModule();
     text += m_bRememberLast ? "1;" : "0;";
@@ -187,6 +197,7 @@ bool CRememberModuleLastState::StoreSettings(std::string& text)
 void CRememberModuleLastState::UpdateDafaultAfterLoginModule()
 {
     static const char* kName = "UpdateDafaultAfterLoginModule";
+    const std::optional<CPDataHolder> store = StoreGuard();
     TLock lock(m_Mutex);
     int screen = ReadSettingAsInt("DefaultOpeningScreen");
     int game = ReadSettingAsInt("DefaultGameSection");

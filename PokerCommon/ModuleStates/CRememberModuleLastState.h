@@ -9,13 +9,16 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 class CCommonHandler;
+class CPDataHolder;
 
 // Which lobby screen the player saw last, per main module, and the screen the
 // lobby opens after login. Travels as one text among the player's settings.
-// Every public operation is serialised by the object's own lock.
+// Every public operation is serialised by the object's own lock; those that
+// read the player's settings take the data store's guard before it.
 class CRememberModuleLastState
 {
 public:
@@ -57,6 +60,7 @@ private:
     CBaseModuleState* FindModule(int main) const;
     bool ViewObjectExists(int view) const;
     int ReadSettingAsInt(const std::string& key) const;
+    std::optional<CPDataHolder> StoreGuard() const;
 
     CCommonHandler* m_pCommonHandler;
     std::map<int, std::unique_ptr<CBaseModuleState>> m_mapModules;
