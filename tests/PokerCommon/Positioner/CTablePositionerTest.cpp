@@ -5,6 +5,9 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+
 using namespace periphery_test;
 
 namespace {
@@ -533,4 +536,30 @@ TEST_F(TablePositionerTest, AdjustPullsTablesIntoTheScreensSpanAndLimits)
     SGeometry g{{0, 0}, {1200, 600}};
     m_pPositioner->AdjystTablePositionAndSize(g.position, g.size);
     EXPECT_EQ(g, (SGeometry{{0, 0}, {1000, 708}})); // 1000 * 726 / 1024
+}
+
+TEST_F(TablePositionerTest, CallersHoldingTheDataStoreDoNotDeadlockWithArrangements)
+{
+    // The central handler asks for geometry while holding the data store;
+    // another thread arranges the windows at the same time. A wrong lock
+    // order hangs here within a few hundred rounds.
+    Remember(true);
+    OpenTables(4);
+    std::atomic<bool> done{false};
+    std::thread arranger([&] {
+        for (int i = 0; i < 3000; ++i) {
+            m_pPositioner->TileTables();
+            m_pPositioner->SaveTableGeometry({i, i}, {1024, 726}, true);
+        }
+        done = true;
+    });
+    for (int i = 0; i < 3000; ++i) {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        pokerPoint_t position;
+        pokerSize_t size;
+        m_pPositioner->GetNextTableGeometry(position, size);
+        m_pPositioner->CascadeTables();
+    }
+    arranger.join();
+    EXPECT_TRUE(done.load());
 }
