@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The server section of the client configuration.
+struct CServerConfig
+{
+    std::vector<std::pair<std::string, int>> m_vecServers; // (address, port), document order
+    bool m_bUseSSL = true;
+    bool m_bSSLValidation = true;
+    bool m_bLimitSSLHandshakePacketSize = false;
+    bool m_bAllowMultipleInstances = false;
+    std::string m_sCasinoName;
+    std::string m_sNetworkName;
+    std::string m_sClientVersion;
+
+    // Reads the shipped client configuration; missing values keep the defaults.
+    static CServerConfig LoadFromConfiguration();
+};
