@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
@@ -36,6 +37,24 @@ public:
         m_iY = y;
     }
 
+    // Further settings of the dialog manager's request.
+    virtual bool GetCreateUnique() const { return m_bCreateUnique; }
+    virtual void SetCreateUnique(bool unique) { m_bCreateUnique = unique; }
+    virtual bool GetOldTranslate() const { return m_bOldTranslate; }
+    virtual void SetOldTranslate(bool oldTranslate) { m_bOldTranslate = oldTranslate; }
+    virtual int GetModality() const { return m_iModality; }
+    virtual void SetModality(int modality) { m_iModality = modality; }
+    // Text tags ("@sDate") replaced in the dialog's texts.
+    virtual void AddTag(const std::string& tag, const std::string& value) { m_mapTags[tag] = value; }
+    virtual const std::map<std::string, std::string>& GetTags() const { return m_mapTags; }
+    // Parameters handed to the dialog; a second value replaces the first.
+    virtual void AddDialogParam(const std::string& key, const std::string& value) { m_mapParams[key] = value; }
+    virtual void SetDialogParams(const std::map<std::string, std::string>& params) { m_mapParams = params; }
+    virtual const std::map<std::string, std::string>& GetDialogParams() const { return m_mapParams; }
+    // Text ids of buttons by button value.
+    virtual void SetCustomButtonsText(const std::map<int, std::string>& texts) { m_mapButtonTexts = texts; }
+    virtual const std::map<int, std::string>& GetCustomButtonsText() const { return m_mapButtonTexts; }
+
 protected:
     CCreatePokerDialogNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
         : CPokerSharedNotification(id, type, code)
@@ -50,4 +69,10 @@ private:
     int m_iButtonMask = 0;
     int m_iX = 0;
     int m_iY = 0;
+    bool m_bCreateUnique = false;
+    bool m_bOldTranslate = true;
+    int m_iModality = 0;
+    std::map<std::string, std::string> m_mapTags;
+    std::map<std::string, std::string> m_mapParams;
+    std::map<int, std::string> m_mapButtonTexts;
 };

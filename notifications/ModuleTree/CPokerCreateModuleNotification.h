@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "PokerCommon/Core/CPokerSharedNotification.h"
+
+class QObject;
+class QQmlApplicationEngine;
+// Asks a module (or the central handler's GUI companion) to create its GUI on the given QML engine.
+class CPokerCreateModuleNotification : public CPokerSharedNotification
+{
+public:
+    static CPokerCreateModuleNotification* Construct(EPokerNotifications id, EPokerModules type, unsigned long long code)
+    {
+        return new CPokerCreateModuleNotification(id, type, code);
+    }
+    static void Destruct(CPokerCreateModuleNotification* object) { delete object; }
+
+    std::string GetNotificationIDStr() const override { return "CPokerCreateModuleNotification"; }
+
+    QQmlApplicationEngine* GetGuiEngine() const { return m_pGuiEngine; }
+    void SetGuiEngine(QQmlApplicationEngine* value) { m_pGuiEngine = value; }
+    // For a tournament lobby: the main lobby's QML root and its lobby data root.
+    QObject* GetGuiRoot() const { return m_pGuiRoot; }
+    void SetGuiRoot(QObject* value) { m_pGuiRoot = value; }
+    QObject* GetMainLobbyDataRoot() const { return m_pMainLobbyDataRoot; }
+    void SetMainLobbyDataRoot(QObject* value) { m_pMainLobbyDataRoot = value; }
+
+protected:
+    CPokerCreateModuleNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
+        : CPokerSharedNotification(id, type, code)
+    {
+    }
+
+private:
+    QQmlApplicationEngine* m_pGuiEngine = nullptr;
+    QObject* m_pGuiRoot = nullptr;
+    QObject* m_pMainLobbyDataRoot = nullptr;
+};
