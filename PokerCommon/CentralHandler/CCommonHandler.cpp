@@ -3,6 +3,7 @@
 #include "PokerCommon/Application/ClientEntry.h"
 #include "PokerCommon/Application/SingleInstanceCheck.h"
 #include "PokerCommon/CentralHandler/CCommonHandlerNotifications.h"
+#include "PokerCommon/CentralHandler/CCommonHandlerServer.h"
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Core/CPokerEventBundle.h"
 #include "PokerCommon/Core/CPokerSharedReadData.h"
@@ -70,6 +71,10 @@ bool CCommonHandler::HasInstance()
 
 CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
 {
+    // Members first: queues and events (in the declarations), the timer worker
+    // (its thread starts now), the table router, the server configuration and
+    // the faces the connection and the timed jobs call.
+    ConstructServerSide();
     LogStart(LOGGER_STREAM_FILE, s_bLauncherMode);
 
     PokerConfig* config = getPokerConfigInstance();
@@ -101,6 +106,7 @@ CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
 CCommonHandler::~CCommonHandler()
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: destroy\n", "~CCommonHandler");
+    DestroyServerSide();
     StopClientThread();
     CloseAllModules();
     m_ClientQueue.Clear();
@@ -111,19 +117,6 @@ CCommonHandler::~CCommonHandler()
 }
 
 // ---- module tree root -------------------------------------------------------
-
-void CCommonHandler::Notify(CPokerSharedPointer<RIraviShareCommunication> p, bool)
-{
-    if (!p) {
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "%s: null notification dropped\n", "CCommonHandler::Notify");
-        return;
-    }
-    const EPokerNotifications id = PokerNotificationId(p);
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: [%s] id[%d]\n", "CCommonHandler::Notify", NameOf(p).c_str(), int(id));
-    if (id == EPN_FORCE_DUMMY)
-        HandleUnsubscribers();
-    m_ClientQueue.PushBack(p);
-}
 
 void CCommonHandler::ReadData(CPokerSharedPointer<RIraviShareCommunication> p)
 {
@@ -181,62 +174,6 @@ void CCommonHandler::SendData(CPokerSharedPointer<RIraviShareCommunication> p)
         return;
     }
     handler(p);
-}
-
-void CCommonHandler::SubscribeForNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
-{
-    std::lock_guard<std::recursive_mutex> lock(m_subscriptionsMutex);
-    const TModuleKey key{type, static_cast<long long>(code)};
-    m_mapSubscriptions[id].insert(key);
-    auto pending = m_mapPendingUnsubscriptions.find(id);
-    if (pending != m_mapPendingUnsubscriptions.end())
-        pending->second.erase(key);
-}
-
-void CCommonHandler::UnsubscribeForNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
-{
-    // Applied when the next notification 0 passes, as in the rest of the tree.
-    std::lock_guard<std::recursive_mutex> lock(m_subscriptionsMutex);
-    m_mapPendingUnsubscriptions[id].insert({type, static_cast<long long>(code)});
-}
-
-void CCommonHandler::HandleUnsubscribers()
-{
-    std::lock_guard<std::recursive_mutex> lock(m_subscriptionsMutex);
-    for (const auto& [id, keys] : m_mapPendingUnsubscriptions) {
-        auto it = m_mapSubscriptions.find(id);
-        if (it == m_mapSubscriptions.end())
-            continue;
-        for (const TModuleKey& key : keys)
-            it->second.erase(key);
-        if (it->second.empty())
-            m_mapSubscriptions.erase(it);
-    }
-    m_mapPendingUnsubscriptions.clear();
-}
-
-void CCommonHandler::NotifyModule(CPokerSharedPointer<RIraviShareCommunication> p,
-                                  CPokerSharedPointer<RIraviObject> module, bool queued)
-{
-    if (!p || !module)
-        return;
-    if (queued) {
-        m_ClientQueue.PushBack(CPokerSharedPointer<RIraviShareCommunication>(
-            new CNotifyModuleWrapperNotification(std::move(p), std::move(module))));
-        return;
-    }
-    module->Notify(p, false);
-}
-
-bool CCommonHandler::NotifyTable(CPokerSharedPointer<RIraviShareCommunication> p, long long tableCode)
-{
-    CPokerSharedPointer<RIraviObject> table = GetModule(EPM_CASH_TABLE, tableCode);
-    if (!table)
-        table = GetModule(EPM_FAST_FOLD_TABLE, tableCode);
-    if (!table || !p)
-        return false;
-    NotifyModule(p, table, true);
-    return true;
 }
 
 bool CCommonHandler::NotifyDialogManager(CPokerSharedPointer<RIraviShareCommunication> p)
@@ -335,20 +272,32 @@ void CCommonHandler::StopClientThread()
 
 void CCommonHandler::ClientThreadMain()
 {
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "HandleClientCommunication Thread Start \n");
+    // Queued notifications (index 0) are handled before the exit is seen.
     CPokerEventBundle bundle;
-    bundle.addEvent(m_pExitEvent);
     bundle.addEvent(m_ClientQueue.GetEvent());
+    bundle.addEvent(m_pExitEvent);
     for (;;) {
         const int result = bundle.WaitBundle(false, POKER_INFINITE);
-        if (result == 0 || result < 0)
+        if (result == 0) {
+            CPokerSharedPointer<RIraviShareCommunication> p;
+            if (m_ClientQueue.TakeFront(p) && p)
+                HandleClientNotification(p);
+            else
+                Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: Skip NULL Notification\n", "HandleClientCommunication");
+        } else if (result == 1) {
             break;
-        CPokerSharedPointer<RIraviShareCommunication> p;
-        while (m_pExitEvent->Wait(0) != POKER_WAIT_OBJECT_0 && m_ClientQueue.TakeFront(p))
-            HandleClientNotification(p);
+        }
+        // Anything else counts as a time-out: wait again.
     }
+    m_ClientQueue.Clear();
+    const bool stopRequested = m_bStopRequested.load();
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "HandleClientCommunication Thread Exit \n");
     m_bClientThreadRunning = false;
-    if (m_bStopRequested.load()) {
-        // Last step of the stop sequence; nothing of this object is touched after it.
+    if (stopRequested) {
+        // Last step of the stop sequence: killApplication destroys this object
+        // (on the GUI thread), so nothing of it, not even the log it stops,
+        // is touched after the call.
         killApplication(false);
     }
 }
@@ -357,50 +306,9 @@ void CCommonHandler::HandleClientNotification(const CPokerSharedPointer<RIraviSh
 {
     if (!p)
         return;
-    const EPokerNotifications id = PokerNotificationId(p);
-    if (id == EPN_NOTIFY_MODULE_WRAPPER) {
-        auto* wrapper = dynamic_cast<CNotifyModuleWrapperNotification*>(p.get());
-        if (wrapper && wrapper->GetModule() && wrapper->GetNotification())
-            wrapper->GetModule()->Notify(wrapper->GetNotification(), false);
-        return;
-    }
-    TNotificationHandler handler;
-    {
-        std::lock_guard<std::mutex> lock(m_handlersMutex);
-        const auto it = m_mapNotificationHandlers.find(id);
-        if (it != m_mapNotificationHandlers.end())
-            handler = it->second;
-    }
-    if (handler && handler(p))
-        return;
-    DeliverToSubscribers(p, id);
-}
-
-void CCommonHandler::DeliverToSubscribers(const CPokerSharedPointer<RIraviShareCommunication>& p,
-                                          EPokerNotifications id)
-{
-    std::set<TModuleKey> subscribers;
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_subscriptionsMutex);
-        const auto it = m_mapSubscriptions.find(id);
-        if (it == m_mapSubscriptions.end())
-            return;
-        subscribers = it->second;
-    }
-    for (const TModuleKey& key : subscribers) {
-        if (CPokerSharedPointer<RIraviObject> module = GetModule(key.first, key.second))
-            module->Notify(p, false);
-    }
-}
-
-bool CCommonHandler::HandleForceDummy(const CPokerSharedPointer<RIraviShareCommunication>& p)
-{
-    // Every registered module gets it, each through its own queued delivery.
-    for (const TModuleKey& key : GetModuleKeys()) {
-        if (CPokerSharedPointer<RIraviObject> module = GetModule(key.first, key.second))
-            NotifyModule(p, module, true);
-    }
-    return true;
+    // The notification-id table first; what it does not consume goes to the subscribers.
+    if (!HandleNotification(p))
+        SendNotificationToSubscribers(p);
 }
 
 // ---- start and stop ---------------------------------------------------------
@@ -410,27 +318,28 @@ void CCommonHandler::InitiateCommonHandler()
     if (m_bInitiated)
         return;
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: START INITIATE COMMON HANDLER\n", "CCommonHandler");
-    RegisterNotificationHandler(EPN_FORCE_DUMMY, [this](const CPokerSharedPointer<RIraviShareCommunication>& p) {
-        return HandleForceDummy(p);
-    });
-    StartClientThread();
+    // 1. GUI companion: InitCommonHandlerGui() hooks in here.
+    // 2. The server-message handler registry, complete before any thread reads it.
+    InitCommandHandlersHolder();
+    // 3. Notification, read, write and send handler tables: InitNotificationHandlers(),
+    //    InitReadDataHandlers(), InitWriteDataHandlers(), InitSendDataHandlers() hook in here.
+    InitNotificationHandlers();
+    // 4. Sounds: CSoundManager::InitSoundObjects() hooks in here.
+    {
+        // 5-19 under the data store's lock: the new threads and modules wait
+        // on it for any data-store access until the start is complete.
+        CPDataHolder lock = GetDataHolder();
+        m_pServerConnection = GetServerConnectionInstance();
+        LoadServerConnection();
+        // 8. Main lobby module: CreateModule(EPM_LOBBY_WIDGET, 0, 0, 0, "") hooks in here.
+        StartServerThread();
+        StartClientThread();
+        // 11. Dialog manager: CreateModule(EPM_DIALOG_MANAGER, 0, 0, 0, "") hooks in here.
+        // 12-18. URL ids, affiliate tags, web settings, external-balance debug text,
+        //        video-card text and the external downloader hook in here.
+    }
     m_bInitiated = true;
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: FINISH INITIATE COMMON HANDLER\n", "CCommonHandler");
-}
-
-void CCommonHandler::StopCommonHandler()
-{
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: START STOP COMMON HANDLER\n", "CCommonHandler");
-    CloseAllModules();
-    const bool threadRunning = m_bClientThreadRunning.load();
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: FINISH STOP COMMON HANDLER\n", "CCommonHandler");
-    if (threadRunning) {
-        // The client thread ends on the exit event and then ends the application.
-        m_bStopRequested = true;
-        m_pExitEvent->Set();
-    } else {
-        TerminateApplication();
-    }
 }
 
 void CCommonHandler::TerminateApplication()

@@ -11,6 +11,9 @@
 #include "PokerCommon/Core/EPokerWriteData.h"
 #include "PokerCommon/Core/RIraviObject.h"
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
+#include "PokerCommon/CentralHandler/ENotificationToModule.h"
+#include "PokerCommon/CentralHandler/SCommonErrorDialogData.h"
+#include "PokerCommon/Positioner/CTablePositioner.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +31,12 @@
 
 class QApplication;
 class QTimer;
+class CCommonHandlerFaces;
+struct CServerConfig;
+class CPokerBaseCommandHandler;
+class CProtoLayerCommon;
+class CTimerWorker;
+class RIraviServerConnection;
 
 // The central handler: root of the module tree and owner of the data store,
 // the client queue and its thread. A process holds one, made by GetInstance.
@@ -59,8 +68,11 @@ public:
     void UnsubscribeForNotification(EPokerNotifications id, EPokerModules type, unsigned long long code) override;
 
     // Delivery to modules. queued: through the client thread (wrapper -2).
-    void NotifyModule(CPokerSharedPointer<RIraviShareCommunication> p, CPokerSharedPointer<RIraviObject> module,
-                      bool queued);
+    // Both false when the module is not registered (not there).
+    bool NotifyModule(CPokerSharedPointer<RIraviShareCommunication> p, CPokerSharedPointer<RIraviObject> module,
+                      bool queued = true);
+    bool NotifyModule(CPokerSharedPointer<RIraviShareCommunication> p, EPokerModules type, long long code,
+                      bool queued = true);
     bool NotifyTable(CPokerSharedPointer<RIraviShareCommunication> p, long long tableCode);
     bool NotifyDialogManager(CPokerSharedPointer<RIraviShareCommunication> p);
 
@@ -119,14 +131,143 @@ public:
     // server connection to carry it.
     bool SendDebugToServer(const std::string& text);
 
+    // ---- server side: server thread, intake, routing, forwarding ----------
+    // (CCommonHandlerServer.cpp, CCommonHandlerRouting.cpp, CCommonHandlerForwarding.cpp)
+    class CCommonTableHandler;
+    using TCommandHandlers = std::map<int, CPokerSharedPointer<CPokerBaseCommandHandler>>;
+
+    // Intake of one whole frame (GUI thread); false when no message was made.
+    bool AddServerMessageToHandler(const std::vector<char>& frame);
+    bool ProcessMessageFromQueueHandler(CPokerSharedPointer<CProtoLayerCommon> message);
+    bool HandleMessageCommonHandler(CPokerSharedPointer<CProtoLayerCommon> message);
+    void HandleServerCommandsSubscriptions(CPokerSharedPointer<CProtoLayerCommon> message);
+    void LoadWaitingTableMsgInQueue();
+    void SetClientRegistered(bool registered) { m_bClientRegistered.store(registered); }
+    bool GetClientRegistered() const { return m_bClientRegistered.load(); }
+    bool AddMessageSendOnTimer(CPokerSharedPointer<CProtoLayerCommon> message, long long seconds,
+                               const std::string& debugText);
+    bool RemoveMessageSendOnTimer(int classId);
+
+    void InitCommandHandlersHolder();
+    const TCommandHandlers& GetCommandHandlers() const { return m_mapCommandHandlers; }
+    CCommonTableHandler& GetTableHandler() { return *m_pTableHandler; }
+    bool LoadServerConnection();
+    // The server configuration (server list, TLS switches, casino and network
+    // names), read from the client configuration at construction.
+    CServerConfig GetServerConfig();
+    void SetServerConfig(const CServerConfig& config);
+    RIraviServerConnection* GetServerConnection() const { return m_pServerConnection.load(); }
+    CTimerWorker& GetTimerWorker() { return *m_pTimerWorker; }
+    bool SendAliveTimeoutPong();
+    bool SendClientServerHandshakeRequest();
+    bool SendPokerReconnectRequest();
+    // Link up: the session opener (handshake, or reconnect when logged in),
+    // once per open-socket sequence, then the writer is woken.
+    void HandleConnected(bool connectedToAnotherCasino, int openSocketSequence);
+    void HandleDisconnected();
+
+    std::string GetNextRequestId();
+    void GetNextWLRequestId(std::string& id);
+    std::string GetNextHtcmdRequestId();
+    void SetExitEvent();
+    bool IsServerThreadRunning() const { return m_bServerThreadRunning.load(); }
+    // Sets the server-stop events, waits for the server thread's exit and
+    // joins it; the caller holds neither the data store's nor the
+    // subscription lock.
+    void StopServerThread();
+    CQueueWrapper<CPokerSharedPointer<CProtoLayerCommon>>& GetServerQueue() { return m_ServerQueue; }
+    CQueueWrapper<CPokerSharedPointer<CProtoLayerCommon>>& GetWaitingTableQueue() { return m_WaitingTableQueue; }
+    // ------------------------------------------------------------------------
+
+    // ---- subscriptions and delivery to top-level modules --------------------
+    // (CCommonHandlerSubscriptions.cpp, CCommonHandlerDelivery.cpp)
+    bool CheckSubscribed(EPokerNotifications id, EPokerModules type, long long code);
+    void UnsubscribeModule(EPokerNotifications id, EPokerModules type, unsigned long long code);
+    // Synchronous part of Notify; true when the notification is not queued.
+    bool HandleNotificationSynchonized(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendNotificationToSubscribers(CPokerSharedPointer<RIraviShareCommunication> p);
+    // Snapshot of the subscriptions, or of the unsubscriptions not applied yet.
+    std::map<EPokerNotifications, std::set<TModuleKey>> GetSubscriptions(bool pending);
+    void UnsubscribeActiveSubscribtionRequest(const std::string& requestId);
+    void LogPendingActiveSubscriptions();
+    bool NotifySpecificModule(CPokerSharedPointer<RIraviShareCommunication> p, ENotificationToModule kind, long long code);
+    bool NotifyMainLobby(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool NotifySpeedTable(CPokerSharedPointer<RIraviShareCommunication> p, long long speedRoomCode);
+    bool NotifyTournamentLobby(CPokerSharedPointer<RIraviShareCommunication> p, long long tournamentCode);
+    void NotifyTournamentTable(CPokerSharedPointer<RIraviShareCommunication> p, long long tournamentCode);
+    void NotifyAllTables(CPokerSharedPointer<RIraviShareCommunication> p);
+    // Queued to every registered module, or to those of one type.
+    void NotifyAllModules(CPokerSharedPointer<RIraviShareCommunication> p, EPokerModules onlyType);
+    void SendNotificationToAllTablesOrMainLobby(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendPlayerMessageToActiveFocusTable(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool CheckIfModulExist(EPokerModules type, long long code, long long unused = -1);
+
+    // ---- notification-id handler table (rows: NotificationHandlerRows.def) --
+    // (CCommonHandlerNotificationTable.cpp)
+    void InitNotificationHandlers();
+    // Runs the row of the notification's id; false without a row.
+    bool HandleNotification(CPokerSharedPointer<RIraviShareCommunication> p);
+#define POKER_NOTIFICATION_HANDLER(id, member, result, owner) bool member(CPokerSharedPointer<RIraviShareCommunication> p);
+#define POKER_NOTIFICATION_PENDING(id, member, result, owner) bool member(CPokerSharedPointer<RIraviShareCommunication> p);
+#include "PokerCommon/CentralHandler/NotificationHandlerRows.def"
+#undef POKER_NOTIFICATION_HANDLER
+#undef POKER_NOTIFICATION_PENDING
+
+    // ---- creation, pre-creation and closing of top-level modules -----------
+    // (CCommonHandlerModules.cpp, CCommonHandlerPrecreate.cpp, CCommonHandlerStop.cpp)
+    void CreateModule(EPokerModules type, long long code, long long sessionCode = 0, int seatIndex = 0,
+                      const std::string& clientTrackingId = std::string());
+    void PreCreateModuleInitilisation(EPokerModules type, long long code, long long sessionCode, int seatIndex,
+                                      const std::string& clientTrackingId);
+    void FillCreateModuleData(CPokerSharedPointer<RIraviShareCommunication> p, EPokerModules type, long long code);
+    void PostCreateModuleInitilisation(EPokerModules type, long long code, int unused);
+    void GetTablesCounts(int& cashSitIn, int& cashSitOut, int& cashSitOutNextBB, int& tourSitIn, int& tourSitOut,
+                         int& tourSitOutNextBB, int& fastSitIn, int& fastNextBB, int& fastSitOut);
+    void RefreshTablesCounts();
+    void CreateCommonErrorDialog(const SCommonErrorDialogData& data);
+    std::string GenerateTablePoolKey(long long tableCode, bool inner);
+    void PrecreateTable(EPokerModules type, long long code, long long sessionCode, int seatIndex,
+                        const std::string& clientTrackingId);
+    void PrecreateTournament(EPokerModules type, long long code, const std::string& clientTrackingId);
+    // containerKind 2, 3 or 4 names one container, anything else every tournament.
+    CPokerSharedPointer<CTournament> GetTournamentInfoFromDataHolder(int containerKind, long long code);
+    bool OpenTournamentLobby(CPokerSharedPointer<RIraviShareCommunication> p, EPokerModules type);
+    bool ProcessGetAndOpenTournamentLobby(CPokerSharedPointer<RIraviShareCommunication> p);
+    void CloseModule(EPokerModules type, long long code);
+    void StartDestroyModuleTimeOut(CPokerSharedPointer<RIraviObject> module);
+    long long GetDestroyModuleId();
+    bool RemoveDestroyModuleTimeOut(long long identity);
+    // The destroy job's steps, on the job's thread.
+    bool IsModuleReadyToDestroy(CPokerSharedPointer<RIraviObject> module);
+    void NotifyModuleDestroyed(CPokerSharedPointer<RIraviObject> module);
+    void DestroyBaseModule(CPokerSharedPointer<RIraviObject> module);
+    // Period at which a destroy job asks its module (2000 ms).
+    void SetDestroyModuleIntervalMs(long long ms) { m_llDestroyModuleIntervalMs = ms; }
+    void ExecuteAfterLogoutMessageCondition();
+    CTablePositioner& GetTablePositioner() { return m_TablePositioner; }
+
+    // Seam for tests: what makes and destroys top-level modules (the
+    // libraries' factories when unset).
+    using TModuleFactory =
+        std::function<void(EPokerModules, long long, RIraviObject*, CPokerSharedPointer<RIraviObject>&)>;
+    using TModuleDestroyer = std::function<void(RIraviObject*)>;
+    void SetModuleFactoryForTests(TModuleFactory factory, TModuleDestroyer destroyer);
+
+    // Server requests of the module life cycle and of the stop (CCommonHandlerRequests.cpp).
+    bool SendPokerLogoutRequest(int reason);
+    bool SendSetPlayerSettingsRequest(const std::string& key, const std::string& value);
+    bool SendSetPlayerSettingsRequest(const std::map<std::string, std::string>& settings);
+    bool SendGetContainersRequest(const std::vector<long long>& codes, int subscriptionType, int containerKind,
+                                  const std::string& requestId, const std::string& trackingId);
+    void StoreSettingsOnServerAtClose();
+    // ------------------------------------------------------------------------
+
 private:
     CCommonHandler();
 
     void ClientThreadMain();
     void HandleClientNotification(const CPokerSharedPointer<RIraviShareCommunication>& p);
-    void DeliverToSubscribers(const CPokerSharedPointer<RIraviShareCommunication>& p, EPokerNotifications id);
     void HandleUnsubscribers();
-    bool HandleForceDummy(const CPokerSharedPointer<RIraviShareCommunication>& p);
     void StartClientThread();
     void StopClientThread();
     void CloseAllModules();
@@ -170,4 +311,39 @@ private:
 
     int m_iInactivityTimerMs = 0;
     QTimer* m_pInactivityTimer = nullptr;
+
+    // ---- server side (see the public block above) --------------------------
+    void HandleServerCommunication();
+    void StartServerThread();
+    void ConstructServerSide();
+    void DestroyServerSide();
+
+    CQueueWrapper<CPokerSharedPointer<CProtoLayerCommon>> m_ServerQueue;
+    CQueueWrapper<CPokerSharedPointer<CProtoLayerCommon>> m_WaitingTableQueue;
+    CPokerSharedPointer<CPokerEvent> m_pServerStopEvent{new CPokerEvent(true, false)};
+    CPokerSharedPointer<CPokerEvent> m_pServerStopEvent2{new CPokerEvent(true, false)};
+    CPokerSharedPointer<CPokerEvent> m_pServerThreadExitedEvent{new CPokerEvent(true, false)};
+    std::thread m_ServerThread;
+    std::atomic<bool> m_bServerThreadRunning{false};
+    std::atomic<bool> m_bClientRegistered{false};
+    std::atomic<long long> m_llRequestCounter{0};
+    std::atomic<long long> m_llWLRequestCounter{0};
+    std::atomic<long long> m_llHtcmdRequestCounter{0};
+    std::atomic<int> m_iLastConnectedSequence{-1};
+    std::atomic<RIraviServerConnection*> m_pServerConnection{nullptr};
+    TCommandHandlers m_mapCommandHandlers;
+    std::unique_ptr<CCommonTableHandler> m_pTableHandler;
+    std::unique_ptr<CTimerWorker> m_pTimerWorker;
+    std::unique_ptr<CCommonHandlerFaces> m_pFaces;
+
+    // ---- module creation, closing and delivery (see the public block) -------
+    bool NotificationRowPending(const char* member, const CPokerSharedPointer<RIraviShareCommunication>& p);
+    bool FindModuleKey(const CPokerSharedPointer<RIraviObject>& module, SModuleIdentity& identity);
+    std::vector<TModuleKey> GetModulesToCloseAtStop();
+
+    CTablePositioner m_TablePositioner{this};
+    std::atomic<long long> m_llDestroyCounter{0};
+    std::atomic<long long> m_llDestroyModuleIntervalMs{2000};
+    TModuleFactory m_fnModuleFactory;
+    TModuleDestroyer m_fnModuleDestroyer;
 };

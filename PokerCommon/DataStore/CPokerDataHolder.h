@@ -1,11 +1,14 @@
 #pragma once
 
 #include "PokerCommon/Core/CPokerSharedPointer.h"
+#include "PokerCommon/DataStore/CActiveSubscriptions.h"
+#include "PokerCommon/DataStore/CTournament.h"
 #include "PokerCommon/DataStore/CCommonSettingsData.h"
 #include "PokerCommon/DataStore/PokerGeometry.h"
 #include "PokerCommon/DataStore/SUrlPack.h"
 
 #include <map>
+#include <string>
 #include <mutex>
 
 class CCashTable;
@@ -52,6 +55,26 @@ public:
     const UrlPacksById& GetUrls() const { return m_mapUrls; }
     void SetUrls(const UrlPacksById& urls) { m_mapUrls = urls; }
 
+    // Server subscriptions the client holds open, by request id.
+    CActiveSubscriptions& GetActiveSubscriptions() { return m_ActiveSubscriptions; }
+
+    // Codes of tournaments whose lobby waits for the tournament's container.
+    bool HasJoinTournament(long long code) const { return m_mapJoinTournaments.count(code) > 0; }
+    void AddJoinTournament(long long code, bool openRegistrationDialog) { m_mapJoinTournaments[code] = openRegistrationDialog; }
+    void RemoveJoinTournament(long long code) { m_mapJoinTournaments.erase(code); }
+
+    // Tournaments by code; an empty pointer when the store holds none.
+    CPokerSharedPointer<CTournament> GetTournament(long long code) const
+    {
+        const auto it = m_mapTournaments.find(code);
+        return it == m_mapTournaments.end() ? CPokerSharedPointer<CTournament>() : it->second;
+    }
+    void SetTournament(long long code, const CPokerSharedPointer<CTournament>& tournament) { m_mapTournaments[code] = tournament; }
+
+    // Player settings to store on the server when the client closes.
+    const std::map<std::string, std::string>& GetSettingsStoredOnClose() const { return m_mapSettingsStoredOnClose; }
+    void SetSettingStoredOnClose(const std::string& key, const std::string& value) { m_mapSettingsStoredOnClose[key] = value; }
+
 private:
     friend class CPDataHolder;
 
@@ -65,6 +88,10 @@ private:
     std::map<long long, CPokerSharedPointer<CCashTable>> m_mapTables;
     std::map<long long, CPokerSharedPointer<CCashTable>> m_mapWaitingTables;
     UrlPacksById m_mapUrls;
+    CActiveSubscriptions m_ActiveSubscriptions;
+    std::map<long long, bool> m_mapJoinTournaments;
+    std::map<long long, CPokerSharedPointer<CTournament>> m_mapTournaments;
+    std::map<std::string, std::string> m_mapSettingsStoredOnClose;
 };
 
 // Guard over the data store: locks its recursive mutex on construction and

@@ -74,15 +74,15 @@ TEST_F(CommonHandlerTest, HandlerCanConsumeANotification)
     auto* lobby = new CRecordingModule;
     m_pHandler->RegisterModule(EPM_LOBBY_WIDGET, 0, CPokerSharedPointer<RIraviObject>(lobby));
     m_pHandler->SubscribeForNotification(EPokerNotifications(50), EPM_LOBBY_WIDGET, 0);
-    m_pHandler->SubscribeForNotification(EPokerNotifications(51), EPM_LOBBY_WIDGET, 0);
+    m_pHandler->SubscribeForNotification(EPokerNotifications(56), EPM_LOBBY_WIDGET, 0);
     std::atomic<int> seen{0};
     m_pHandler->RegisterNotificationHandler(EPokerNotifications(50), [&](const auto&) { ++seen; return true; });
-    m_pHandler->RegisterNotificationHandler(EPokerNotifications(51), [&](const auto&) { ++seen; return false; });
+    m_pHandler->RegisterNotificationHandler(EPokerNotifications(56), [&](const auto&) { ++seen; return false; });
     m_pHandler->InitiateCommonHandler();
     m_pHandler->Notify(Plain(50), true);
-    m_pHandler->Notify(Plain(51), true);
+    m_pHandler->Notify(Plain(56), true);
     ASSERT_TRUE(lobby->WaitFor(1));
-    EXPECT_EQ(lobby->At(0)->GetNotificationIDStr(), "Test51");
+    EXPECT_EQ(lobby->At(0)->GetNotificationIDStr(), "Test56");
     EXPECT_EQ(seen.load(), 2);
 }
 

@@ -1,0 +1,158 @@
+// Addressed delivery of notifications to top-level modules.
+#include "PokerCommon/CentralHandler/CCommonHandler.h"
+
+#include "PokerCommon/DataStore/CCashTable.h"
+#include "PokerCommon/Positioner/CTablePositioner.h"
+#include "notifications/ModuleTree/CPokerCommonHandlerWrapperNotification.h"
+#include "notifications/Table/CPokerReadActiveFocusTableData.h"
+#include "notifications/Table/CPokerReadTableCanShowPlayerMessage.h"
+
+bool CCommonHandler::NotifyModule(CPokerSharedPointer<RIraviShareCommunication> p, EPokerModules type, long long code,
+                                  bool queued)
+{
+    return NotifyModule(std::move(p), m_ModulesHolder.Get(type, code, -1), queued);
+}
+
+bool CCommonHandler::NotifyModule(CPokerSharedPointer<RIraviShareCommunication> p,
+                                  CPokerSharedPointer<RIraviObject> module, bool queued)
+{
+    if (!module || !p)
+        return false;
+    if (!queued) {
+        module->Notify(p, false);
+        return true;
+    }
+    // The wrapper names the module, which is looked up again at delivery:
+    // a module closed in between receives nothing.
+    auto* asModule = dynamic_cast<RIraviModule*>(module.get());
+    const SModuleIdentity* identity = asModule ? asModule->GetModuleIdentity() : nullptr;
+    SModuleIdentity target = identity ? *identity : SModuleIdentity{};
+    if (!identity && !FindModuleKey(module, target))
+        return true;
+    auto* wrapper = CPokerCommonHandlerWrapperNotification::Construct(EPN_NOTIFY_MODULE_WRAPPER, EPM_UNKNOWN, 0);
+    wrapper->SetDirectionIdentity(target.m_eModuleType, target.m_ullModuleCode);
+    wrapper->SetNotification(p);
+    Notify(CPokerSharedPointer<RIraviShareCommunication>(wrapper), false);
+    return true;
+}
+
+bool CCommonHandler::FindModuleKey(const CPokerSharedPointer<RIraviObject>& module, SModuleIdentity& identity)
+{
+    bool found = false;
+    m_ModulesHolder.ForEach([&](EPokerModules type, long long code, CPokerSharedPointer<RIraviObject> registered) {
+        if (!found && registered.get() == module.get()) {
+            identity = {type, static_cast<unsigned long long>(code)};
+            found = true;
+        }
+    });
+    return found;
+}
+
+void CCommonHandler::NotifyAllModules(CPokerSharedPointer<RIraviShareCommunication> p, EPokerModules onlyType)
+{
+    for (const TModuleKey& key : GetModuleKeys()) {
+        if (onlyType == EPM_UNKNOWN || key.first == onlyType)
+            NotifyModule(p, key.first, key.second);
+    }
+}
+
+bool CCommonHandler::NotifySpecificModule(CPokerSharedPointer<RIraviShareCommunication> p, ENotificationToModule kind,
+                                          long long code)
+{
+    switch (kind) {
+    case ENTM_MAIN_LOBBY:
+        return NotifyMainLobby(p);
+    case ENTM_TABLE:
+        return NotifyTable(p, code);
+    case ENTM_SPEED_TABLE:
+        return NotifySpeedTable(p, code);
+    case ENTM_DIALOG_MANAGER:
+        return NotifyModule(p, EPM_DIALOG_MANAGER, 0);
+    default:
+        return false;
+    }
+}
+
+bool CCommonHandler::NotifyMainLobby(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    return NotifyModule(p, EPM_LOBBY_WIDGET, 0);
+}
+
+bool CCommonHandler::NotifyTable(CPokerSharedPointer<RIraviShareCommunication> p, long long tableCode)
+{
+    if (NotifyModule(p, EPM_CASH_TABLE, tableCode))
+        return true;
+    return NotifyModule(p, EPM_FAST_FOLD_TABLE, tableCode);
+}
+
+bool CCommonHandler::NotifyTournamentLobby(CPokerSharedPointer<RIraviShareCommunication> p, long long tournamentCode)
+{
+    return NotifyModule(p, EPM_TOURNAMENT_LOBBY, tournamentCode);
+}
+
+bool CCommonHandler::NotifySpeedTable(CPokerSharedPointer<RIraviShareCommunication> p, long long speedRoomCode)
+{
+    bool delivered = false;
+    for (const TModuleKey& key : GetModuleKeys()) {
+        if (key.first != EPM_CASH_TABLE)
+            continue;
+        CPokerSharedPointer<CCashTable> table = GetDataHolder()->GetTable(key.second);
+        if (table && table->GetSpeedRoomCode() == speedRoomCode)
+            delivered = NotifyModule(p, key.first, key.second) || delivered;
+    }
+    return delivered;
+}
+
+void CCommonHandler::NotifyTournamentTable(CPokerSharedPointer<RIraviShareCommunication> p, long long tournamentCode)
+{
+    for (const TModuleKey& key : GetModuleKeys()) {
+        if (key.first != EPM_CASH_TABLE)
+            continue;
+        CPokerSharedPointer<CCashTable> table = GetDataHolder()->GetTable(key.second);
+        if (table && table->GetTournamentCode() == tournamentCode)
+            NotifyModule(p, key.first, key.second);
+    }
+}
+
+void CCommonHandler::NotifyAllTables(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    for (const TModuleKey& key : GetModuleKeys()) {
+        if (key.first == EPM_CASH_TABLE || key.first == EPM_FAST_FOLD_TABLE)
+            NotifyModule(p, key.first, key.second);
+    }
+}
+
+void CCommonHandler::SendNotificationToAllTablesOrMainLobby(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    if (m_TablePositioner.GetTablesCount() < 1)
+        NotifyMainLobby(p);
+    else
+        NotifyAllTables(p);
+}
+
+bool CCommonHandler::SendPlayerMessageToActiveFocusTable(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    for (const TModuleKey& key : GetModuleKeys()) {
+        if (key.first != EPM_CASH_TABLE)
+            continue;
+        CPokerSharedPointer<RIraviObject> table = m_ModulesHolder.Get(key.first, key.second, -1);
+        if (!table)
+            continue;
+        CPokerSharedPointer<CPokerReadActiveFocusTableData> focus(
+            CPokerReadActiveFocusTableData::Construct(EPM_UNKNOWN, 0));
+        table->ReadData(focus);
+        if (!focus->GetActiveFocus())
+            continue;
+        CPokerSharedPointer<CPokerReadTableCanShowPlayerMessage> canShow(
+            CPokerReadTableCanShowPlayerMessage::Construct(EPM_UNKNOWN, 0));
+        table->ReadData(canShow);
+        if (canShow->GetCanShow())
+            return NotifyModule(p, table);
+    }
+    return false;
+}
+
+bool CCommonHandler::CheckIfModulExist(EPokerModules type, long long code, long long)
+{
+    return static_cast<bool>(m_ModulesHolder.Get(type, code, -1));
+}

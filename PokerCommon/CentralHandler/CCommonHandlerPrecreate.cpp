@@ -1,0 +1,163 @@
+// Pre-filling new table windows and tournament lobbies, and opening a
+// tournament lobby by code.
+#include "PokerCommon/CentralHandler/CCommonHandler.h"
+
+#include "PokerCommon/DataStore/CCashTable.h"
+#include "PokerCommon/Helpers/JsonHelpers.h"
+#include "PokerCommon/Helpers/StringHelpers.h"
+#include "PokerCommon/Logging/Log.h"
+#include "notifications/Table/CPrecreateTableNotification.h"
+#include "notifications/Tournament/CPokerOpenTournamentLobbyNotification.h"
+#include "notifications/Tournament/CPokerTournamentLobbyShowRegDlg.h"
+#include "notifications/Tournament/CPrecreateTournamentLobbyNotification.h"
+
+namespace {
+
+// A dialog switch that is on unless the setting says otherwise.
+bool SettingIsTrue(const CCommonSettingsData& settings, const std::string& key, bool& exists)
+{
+    std::string value;
+    exists = settings.GetSetting(key, value);
+    return value == "true";
+}
+
+} // namespace
+
+std::string CCommonHandler::GenerateTablePoolKey(long long tableCode, bool inner)
+{
+    CPDataHolder holder = GetDataHolder();
+    CPokerSharedPointer<CCashTable> table = holder->GetTable(tableCode);
+    if (!table)
+        return std::string();
+    if (inner) {
+        if (table->GetTournamentCode() > 0)
+            return std::to_string(table->GetTournamentCode());
+        if (table->GetSpeedRoomCode() > 0)
+            return std::to_string(table->GetSpeedRoomCode());
+        return std::string();
+    }
+    // The grid's game type, stakes and seats are not in the store yet.
+    return std::string();
+}
+
+void CCommonHandler::PrecreateTable(EPokerModules type, long long code, long long sessionCode, int seatIndex,
+                                    const std::string& clientTrackingId)
+{
+    // The whole fill and the delivery run under the data store's lock.
+    CPDataHolder holder = GetDataHolder();
+    CPokerSharedPointer<CPrecreateTableNotification> precreate(
+        CPrecreateTableNotification::Construct(EPN_PRECREATE_TABLE, EPM_UNKNOWN, 0));
+    const CCommonSettingsData& settings = holder->GetSettingsData();
+    bool exists = false;
+
+    precreate->SetRegistrationCode(sessionCode);
+    precreate->SetManualRebuyBtnTimeOut(holder->GetManualRebuyBtnTimeOut());
+    precreate->SetHHReplayerFlag(type == EPM_HH_REPLAYER_MODULE);
+    precreate->SetWaitingTableFlag(type == EPM_FAST_FOLD_TABLE);
+    precreate->SetSeatIndex(seatIndex);
+    precreate->SetClientTrackingID(clientTrackingId);
+    precreate->SetAutoCenter(true);
+    const bool dontShowCloseWL = SettingIsTrue(settings, "DontShowCloseWLTableMsg", exists);
+    if (exists)
+        precreate->SetShowCloseWLDialog(!dontShowCloseWL);
+
+    CPokerSharedPointer<CCashTable> table;
+    if (type == EPM_FAST_FOLD_TABLE) {
+        table = holder->GetWaitingTable(code);
+        precreate->SetMaxPlayers(6);
+    } else {
+        table = holder->GetTable(code);
+    }
+    if (table) {
+        precreate->SetTournamentCode(table->GetTournamentCode());
+        precreate->SetSpeedMode(table->GetSpeedMode());
+        precreate->SetIsGlobalSitOutActivated(false);
+        precreate->SetSpeedRoomCode(table->GetSpeedRoomCode());
+        precreate->SetSitoutSpeedTable(table->IsSitoutSpeedTable());
+
+        // The buy-in the player asked to remember for this kind of table.
+        std::string savedJson;
+        settings.GetSetting("table_json_data", savedJson);
+        const std::string poolKey = GenerateTablePoolKey(code, false);
+        const std::string savedBuyIn = GetVarValueByKeyFromJsonArray(savedJson, "code", poolKey, "m_llSavedBuyIn");
+        const std::string remember = GetVarValueByKeyFromJsonArray(savedJson, "code", poolKey, "m_bRememberBuyIn");
+        precreate->SetSavedBuyIn(StringToInt64(savedBuyIn));
+        precreate->SetRememberBuyIn(remember == "true");
+
+        const bool showStop = SettingIsTrue(settings, "ShowStopAddonRebuyDialog", exists);
+        precreate->SetShowStopAddonRebuyDialog(!exists || showStop);
+        const bool showAutoBB = SettingIsTrue(settings, "ShowAutoBBDialog", exists);
+        precreate->SetShowAutoBBDialog(!exists || showAutoBB);
+        const bool dontWelcome = SettingIsTrue(settings, "DontShowWelcomeMessageDialog", exists);
+        if (exists)
+            precreate->SetShowTourWelcomeDialog(!dontWelcome);
+        const bool dontCloseOnBB = SettingIsTrue(settings, "DontShowCloseTableOnBBDialog", exists);
+        if (exists)
+            precreate->SetShowCloseTableOnBBDialog(!dontCloseOnBB);
+        std::string dropout;
+        if (settings.GetSetting("ShowDropoutDialogs", dropout))
+            precreate->SetShowDropoutMessage(dropout != "false");
+    }
+    NotifyModule(precreate, type, code, false);
+}
+
+CPokerSharedPointer<CTournament> CCommonHandler::GetTournamentInfoFromDataHolder(int, long long code)
+{
+    // The store keeps one list of tournaments, whatever their container.
+    return GetDataHolder()->GetTournament(code);
+}
+
+void CCommonHandler::PrecreateTournament(EPokerModules type, long long code, const std::string& clientTrackingId)
+{
+    CPokerSharedPointer<CPrecreateTournamentLobbyNotification> precreate(
+        CPrecreateTournamentLobbyNotification::Construct(EPN_PRECREATE_TOURNAMENT_LOBBY, EPM_UNKNOWN, 0));
+    precreate->SetClientTrackingID(clientTrackingId);
+    {
+        CPDataHolder holder = GetDataHolder();
+        precreate->SetTournamentCode(code);
+        CPokerSharedPointer<CTournament> tournament = holder->GetTournament(code);
+        if (const CTournamentGridInfo* grid = tournament ? tournament->GetTournamentGridInfo() : nullptr) {
+            precreate->SetTournamentType(grid->GetStartDate() == 0 ? 3 : 2);
+            precreate->SetTournamentName(grid->GetTournamentName());
+            int state = grid->GetState();
+            if (state == 2 && grid->GetLateRegistrationAllowed() && grid->GetLateRegistrationActive())
+                state = 100;
+            precreate->SetTournamentState(state);
+        }
+    }
+    // Unlike a table, the lobby gets it after the lock is released.
+    NotifyModule(precreate, type, code, false);
+}
+
+bool CCommonHandler::OpenTournamentLobby(CPokerSharedPointer<RIraviShareCommunication> p, EPokerModules type)
+{
+    auto* open = dynamic_cast<CPokerOpenTournamentLobbyNotification*>(p.get());
+    if (!open)
+        return false;
+    const long long code = open->GetTournamentCode();
+    CPokerSharedPointer<CTournament> tournament = GetTournamentInfoFromDataHolder(-1, code);
+    if (tournament && tournament->GetTournamentGridInfo()) {
+        CreateModule(type, code, 0, 0, open->GetClientTrackingID());
+        if (open->GetOpenRegistrationDialog())
+            NotifyTournamentLobby(CPokerSharedPointer<RIraviShareCommunication>(CPokerTournamentLobbyShowRegDlg::Construct(
+                                      EPN_TOURNAMENT_LOBBY_SHOW_REG_DLG, EPM_UNKNOWN, 0)),
+                                  code);
+        return true;
+    }
+    bool pending = false;
+    {
+        CPDataHolder holder = GetDataHolder();
+        pending = holder->HasJoinTournament(code);
+        if (!pending)
+            holder->AddJoinTournament(code, open->GetOpenRegistrationDialog());
+    }
+    // While a join is pending, further requests for the code send nothing.
+    if (!pending)
+        SendGetContainersRequest({code}, 3, 2, GetNextRequestId(), open->GetClientTrackingID());
+    return true;
+}
+
+bool CCommonHandler::ProcessGetAndOpenTournamentLobby(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    return OpenTournamentLobby(p, EPM_TOURNAMENT_LOBBY);
+}
