@@ -5,11 +5,13 @@
 #include "PokerCommon/DataStore/CTournament.h"
 #include "PokerCommon/DataStore/CCommonSettingsData.h"
 #include "PokerCommon/DataStore/PokerGeometry.h"
+#include "PokerCommon/DataStore/SRegulationData.h"
 #include "PokerCommon/DataStore/SUrlPack.h"
 
 #include <map>
 #include <string>
 #include <mutex>
+#include <vector>
 
 class CCashTable;
 class CPDataHolder;
@@ -54,6 +56,31 @@ public:
     // Addresses by URL id, from the server's URL list.
     const UrlPacksById& GetUrls() const { return m_mapUrls; }
     void SetUrls(const UrlPacksById& urls) { m_mapUrls = urls; }
+    // The addresses of one URL id; an id the store does not know yet is
+    // added with no address, so that it is asked of the server.
+    std::vector<SUrlPack> GetUrls(const std::string& id) { return m_mapUrls[id]; }
+
+    bool IsLoggedIn() const { return m_bLoggedIn; }
+    void SetLoggedIn(bool loggedIn) { m_bLoggedIn = loggedIn; }
+
+    // Regulation in force and the player's regulator codes.
+    const SRegulationData& GetRegulationData() const { return m_RegulationData; }
+    // Types outside -1..6 are stored as 0 (no regulation).
+    void SetRegulationType(int type) { m_RegulationData.m_iRegulationType = (type >= -1 && type <= 6) ? type : 0; }
+    void SetCF(const std::string& cf) { m_RegulationData.m_sCF = cf; }
+    void SetNCF(const std::string& ncf) { m_RegulationData.m_sNCF = ncf; }
+
+    // Italian participation codes by tournament, room or table code. Get
+    // leaves `codes` untouched when the store holds none for the code.
+    void AddAamsCode(long long code, const std::string& text) { m_mapAamsCodes[code].push_back(text); }
+    void SetAamsCodes(long long code, const std::vector<std::string>& codes) { m_mapAamsCodes[code] = codes; }
+    void GetAamsCodes(long long code, std::vector<std::string>& codes) const
+    {
+        const auto it = m_mapAamsCodes.find(code);
+        if (it != m_mapAamsCodes.end())
+            codes = it->second;
+    }
+    void RemoveAamsCodes(long long code) { m_mapAamsCodes.erase(code); }
 
     // Server subscriptions the client holds open, by request id.
     CActiveSubscriptions& GetActiveSubscriptions() { return m_ActiveSubscriptions; }
@@ -88,6 +115,9 @@ private:
     std::map<long long, CPokerSharedPointer<CCashTable>> m_mapTables;
     std::map<long long, CPokerSharedPointer<CCashTable>> m_mapWaitingTables;
     UrlPacksById m_mapUrls;
+    bool m_bLoggedIn = false;
+    SRegulationData m_RegulationData;
+    std::map<long long, std::vector<std::string>> m_mapAamsCodes;
     CActiveSubscriptions m_ActiveSubscriptions;
     std::map<long long, bool> m_mapJoinTournaments;
     std::map<long long, CPokerSharedPointer<CTournament>> m_mapTournaments;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PokerCommon/Core/CPokerSharedPointer.h"
+#include "PokerCommon/DataStore/CTournamentLobbyInfo.h"
 
 #include <memory>
 #include <string>
@@ -38,8 +39,12 @@ public:
     // Null until the grid record arrived.
     CTournamentGridInfo* GetTournamentGridInfo() const { return m_pGrid.get(); }
     void SetTournamentGridInfo(std::unique_ptr<CTournamentGridInfo> grid) { m_pGrid = std::move(grid); }
+    // Null until the tournament lobby's record arrived.
+    CTournamentLobbyInfo* GetTournamentLobbyInfo() const { return m_pLobby.get(); }
+    void SetTournamentLobbyInfo(std::unique_ptr<CTournamentLobbyInfo> lobby) { m_pLobby = std::move(lobby); }
 
 private:
     long long m_llCode = -1;
     std::unique_ptr<CTournamentGridInfo> m_pGrid;
+    std::unique_ptr<CTournamentLobbyInfo> m_pLobby;
 };
