@@ -449,12 +449,6 @@ bool CCommonHandler::AndroidBackButtonClicked()
     return false;
 }
 
-void CCommonHandler::CalculateDialogPosition(CPokerSharedPointer<RIraviShareCommunication>)
-{
-    // The position is relative to the main lobby window; without a lobby the
-    // dialog keeps the position it has.
-}
-
 bool CCommonHandler::SendDebugToServer(const std::string& text)
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "CLIENT_DEBUG_REQUEST: %s\n", text.c_str());

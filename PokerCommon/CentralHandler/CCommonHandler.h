@@ -225,6 +225,8 @@ public:
                          int& tourSitOutNextBB, int& fastSitIn, int& fastNextBB, int& fastSitOut);
     void RefreshTablesCounts();
     void CreateCommonErrorDialog(const SCommonErrorDialogData& data);
+    // True only for the captcha dialog (2114), always placed against the primary screen.
+    static bool IsDialogAtPrimaryScreenCenter(EPokerModules dialogType);
     std::string GenerateTablePoolKey(long long tableCode, bool inner);
     void PrecreateTable(EPokerModules type, long long code, long long sessionCode, int seatIndex,
                         const std::string& clientTrackingId);
@@ -260,6 +262,7 @@ public:
     bool SendGetContainersRequest(const std::vector<long long>& codes, int subscriptionType, int containerKind,
                                   const std::string& requestId, const std::string& trackingId);
     void StoreSettingsOnServerAtClose();
+    void StoreSpecialToTheServer();
     // ------------------------------------------------------------------------
 
 private:

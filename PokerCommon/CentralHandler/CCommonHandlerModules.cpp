@@ -5,6 +5,7 @@
 #include "PokerCommon/Protocol/Timer/CTimerWorker.h"
 #include "PokerCommon/Core/LoadBaseModule.h"
 #include "PokerCommon/DataStore/CCashTable.h"
+#include "PokerCommon/Helpers/LocaleHelpers.h"
 #include "PokerCommon/Logging/Log.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/ModuleTree/CDestroyModuleNotification.h"
@@ -194,6 +195,38 @@ void CCommonHandler::CreateCommonErrorDialog(const SCommonErrorDialogData& data)
     dialog->SetModality(data.m_iModality);
     CalculateDialogPosition(dialog);
     NotifySpecificModule(dialog, data.m_eTarget, data.m_llTargetCode);
+}
+
+bool CCommonHandler::IsDialogAtPrimaryScreenCenter(EPokerModules dialogType)
+{
+    return dialogType == EPokerModules(2114); // the captcha dialog
+}
+
+void CCommonHandler::CalculateDialogPosition(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    auto* dialog = dynamic_cast<CCreatePokerDialogNotification*>(p.get());
+    if (!dialog)
+        return;
+    pokerPoint_t position;
+    pokerSize_t size;
+    CPokerSharedPointer<RIraviObject> lobby = m_ModulesHolder.Get(EPM_LOBBY_WIDGET, 0, -1);
+    if (lobby && !IsDialogAtPrimaryScreenCenter(dialog->GetDialogId())) {
+        CPokerSharedPointer<CPokerReadModuleGeometry> geometry(CPokerReadModuleGeometry::Construct(EPM_UNKNOWN, 0));
+        lobby->ReadData(geometry);
+        position = geometry->GetPosition();
+        size = geometry->GetSize();
+    } else {
+        // Without a primary screen the parent stays at zero position and size.
+        std::vector<pokerRect_t> screens;
+        const int primary = getDesktopInformation(screens);
+        if (primary >= 0 && primary < int(screens.size())) {
+            const pokerRect_t& area = screens[size_t(primary)];
+            position = {area.left, area.top};
+            size = {area.right - area.left, area.bottom - area.top};
+        }
+    }
+    dialog->SetParentPosition(position);
+    dialog->SetParentSize(size);
 }
 
 // ---- closing ----------------------------------------------------------------

@@ -40,10 +40,7 @@ void CCommonHandler::StopCommonHandler()
     for (const TModuleKey& key : GetModulesToCloseAtStop())
         CloseModule(key.first, key.second);
 
-    // Table positions survive on the server as a player setting.
-    std::string positions;
-    if (m_TablePositioner.StoreSettings(positions))
-        SendSetPlayerSettingsRequest(CTablePositioner::s_strSettingsKey, positions);
+    StoreSpecialToTheServer();
 
     SendPokerLogoutRequest(0);
 
@@ -72,4 +69,15 @@ void CCommonHandler::ExecuteAfterLogoutMessageCondition()
     } else {
         TerminateApplication();
     }
+}
+
+void CCommonHandler::StoreSpecialToTheServer()
+{
+    // Table positions survive on the server as a player setting. The
+    // remembered module states join them once the central handler keeps them.
+    std::map<std::string, std::string> settings;
+    std::string positions;
+    m_TablePositioner.StoreSettings(positions);
+    settings[CTablePositioner::s_strSettingsKey] = positions;
+    SendSetPlayerSettingsRequest(settings);
 }

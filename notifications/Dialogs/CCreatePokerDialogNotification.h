@@ -4,6 +4,7 @@
 #include <string>
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
+#include "PokerCommon/DataStore/PokerGeometry.h"
 
 // A request to the dialog manager to create a dialog.
 class CCreatePokerDialogNotification : public CPokerSharedNotification
@@ -37,6 +38,13 @@ public:
         m_iY = y;
     }
 
+    // The window the dialog is placed against (the main lobby, or the primary
+    // screen's available area).
+    virtual pokerPoint_t GetParentPosition() const { return m_ParentPosition; }
+    virtual void SetParentPosition(const pokerPoint_t& position) { m_ParentPosition = position; }
+    virtual pokerSize_t GetParentSize() const { return m_ParentSize; }
+    virtual void SetParentSize(const pokerSize_t& size) { m_ParentSize = size; }
+
     // Further settings of the dialog manager's request.
     virtual bool GetCreateUnique() const { return m_bCreateUnique; }
     virtual void SetCreateUnique(bool unique) { m_bCreateUnique = unique; }
@@ -67,6 +75,8 @@ private:
     std::string m_sText;
     int m_iIcon = 0;
     int m_iButtonMask = 0;
+    pokerPoint_t m_ParentPosition;
+    pokerSize_t m_ParentSize;
     int m_iX = 0;
     int m_iY = 0;
     bool m_bCreateUnique = false;

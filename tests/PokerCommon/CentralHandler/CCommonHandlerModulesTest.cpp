@@ -1,5 +1,6 @@
 // Creation, pre-creation, closing and destruction of top-level modules.
 #include "PokerCommon/DataStore/CCashTable.h"
+#include "PokerCommon/Helpers/LocaleHelpers.h"
 #include "PokerCommon/Protocol/Timer/CTimerWorker.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/ModuleTree/CHideModuleNotification.h"
@@ -243,4 +244,41 @@ TEST_F(ModulesTest, ClosingTheLastTournamentLobbyFocusesTheLobbyOnlyWithoutTable
     ASSERT_TRUE(mainLobby->WaitFor(1));
     PumpEvents(100);
     EXPECT_EQ(mainLobby->Ids(), (std::vector<int>{EPN_MAIN_LOBBY_FOCUS}));
+}
+
+TEST_F(ModulesTest, DialogsArePlacedAgainstTheLobbyExceptTheCaptcha)
+{
+    auto dialogOf = [](int type) {
+        CPokerSharedPointer<CCreatePokerDialogNotification> dialog(
+            CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPM_UNKNOWN, 0));
+        dialog->SetDialogId(EPokerModules(type));
+        return dialog;
+    };
+    std::vector<pokerRect_t> screens;
+    const int primary = getDesktopInformation(screens);
+    pokerPoint_t screenPosition;
+    pokerSize_t screenSize;
+    if (primary >= 0) {
+        screenPosition = {screens[size_t(primary)].left, screens[size_t(primary)].top};
+        screenSize = {screens[size_t(primary)].right - screens[size_t(primary)].left,
+                      screens[size_t(primary)].bottom - screens[size_t(primary)].top};
+    }
+
+    // No lobby yet: the primary screen.
+    auto early = dialogOf(2033);
+    m_pHandler->CalculateDialogPosition(early);
+    EXPECT_EQ(early->GetParentPosition(), screenPosition);
+    EXPECT_EQ(early->GetParentSize(), screenSize);
+
+    m_pHandler->RegisterModule(EPM_LOBBY_WIDGET, 0,
+                               CPokerSharedPointer<RIraviObject>(new CTestTopModule(EPM_LOBBY_WIDGET, 0)));
+    auto common = dialogOf(2033);
+    m_pHandler->CalculateDialogPosition(common);
+    EXPECT_EQ(common->GetParentPosition(), (pokerPoint_t{40, 30}));
+    EXPECT_EQ(common->GetParentSize(), (pokerSize_t{800, 600}));
+
+    auto captcha = dialogOf(2114);
+    m_pHandler->CalculateDialogPosition(captcha);
+    EXPECT_EQ(captcha->GetParentPosition(), screenPosition);
+    EXPECT_EQ(captcha->GetParentSize(), screenSize);
 }

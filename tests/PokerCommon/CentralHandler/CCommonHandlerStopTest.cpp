@@ -1,0 +1,97 @@
+// The ordered stop against a real TLS game-server peer on loopback.
+#include "PokerCommon/CentralHandler/CCommonHandlerNotifications.h"
+#include "PokerCommon/DataStore/CCashTable.h"
+#include "PokerCommon/DataStore/CServerConfig.h"
+#include "PokerCommon/Protocol/Socket/CSocket.h"
+#include "channel/poker_logout_request.pb.h"
+#include "channel/set_player_settings_request.pb.h"
+#include "tests/PokerCommon/CentralHandler/CTestTopModule.h"
+#include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
+#include "tests/support/CTestGameServer.h"
+#include "tests/support/TestWait.h"
+
+namespace generated = com::corvalde::poker::protocols::generated;
+
+namespace {
+
+class StopTest : public CHandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        CHandlerFixture::SetUp();
+        CTestPki::Instance().TrustTestCaInClient();
+        CSocket::SetReconnectDelayMs(100);
+    }
+    void TearDown() override
+    {
+        CHandlerFixture::TearDown();
+        PumpEvents(20);
+        CSocket::SetReconnectDelayMs(1000);
+    }
+
+    CTestGameServer server;
+};
+
+} // namespace
+
+TEST_F(StopTest, CloseTimeSettingsAndLogoutAreWrittenBeforeTheConnectionCloses)
+{
+    ASSERT_TRUE(server.Listen());
+    CServerConfig config = m_pHandler->GetServerConfig();
+    config.m_vecServers = {{"localhost", server.Port()}};
+    m_pHandler->SetServerConfig(config);
+
+    std::vector<CTestTopModule*> made;
+    m_pHandler->SetModuleFactoryForTests(
+        [&](EPokerModules type, long long code, RIraviObject*, CPokerSharedPointer<RIraviObject>& module) {
+            made.push_back(new CTestTopModule(type, static_cast<unsigned long long>(code), 1000));
+            module = CPokerSharedPointer<RIraviObject>(made.back());
+        },
+        [](RIraviObject*) {});
+    m_pHandler->GetDataHolder()->SetMaxTablesCount(4);
+    m_pHandler->InitiateCommonHandler();
+    ASSERT_TRUE(WaitUntil([&] { return !server.Frames().empty() && server.HasClient(); }));
+    m_pHandler->CreateModule(EPM_CASH_TABLE, 21);
+    m_pHandler->CreateModule(EPM_LOBBY_WIDGET, 0);
+    ASSERT_EQ(made.size(), 2u);
+    CTestTopModule* table = made[0];
+    CTestTopModule* lobby = made[1];
+    ASSERT_TRUE(table->WaitFor(4));
+    server.ClearRecord();
+
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        holder->SetSettingStoredOnClose("zoom", "2");
+        holder->SetSettingStoredOnClose("avatar", "7");
+    }
+    // The stop notification's row runs the stop.
+    EXPECT_TRUE(m_pHandler->HandleNotification(CPokerSharedPointer<RIraviShareCommunication>(
+        new CPokerPlainNotification(EPN_STOP_COMMON_HANDLER, EPM_UNKNOWN, 0, "CStopCommonHandlerNotification"))));
+
+    // Every module was hidden on the way.
+    EXPECT_EQ(table->Ids().back(), EPN_HIDE_MODULE);
+    EXPECT_EQ(lobby->Ids().back(), EPN_HIDE_MODULE);
+
+    // The link is gone and the client thread has ended.
+    ASSERT_TRUE(WaitUntil([&] { return !server.HasClient(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !m_pHandler->IsClientThreadRunning(); }));
+    EXPECT_EQ(server.AcceptedCount(), 1);
+    const std::vector<SReceivedFrame>& frames = server.Frames();
+    ASSERT_GE(frames.size(), 3u);
+    // Close-time settings in key order, then the table positions, the logout last.
+    std::vector<std::string> keys;
+    for (const SReceivedFrame& frame : frames) {
+        if (frame.classId != 60140)
+            continue;
+        generated::SetPlayerSettingsRequest request;
+        ASSERT_TRUE(request.ParseFromArray(frame.payload.constData(), int(frame.payload.size())));
+        for (const auto& pair : request.player_settings())
+            keys.push_back(pair.key());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"avatar", "zoom", "positioner"}));
+    EXPECT_EQ(frames.back().classId, 60112);
+    generated::PokerLogoutRequest logout;
+    ASSERT_TRUE(logout.ParseFromArray(frames.back().payload.constData(), int(frames.back().payload.size())));
+    EXPECT_EQ(logout.reason(), 0);
+}
