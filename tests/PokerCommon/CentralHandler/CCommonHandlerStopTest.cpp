@@ -5,6 +5,8 @@
 #include "PokerCommon/Protocol/Socket/CSocket.h"
 #include "channel/poker_logout_request.pb.h"
 #include "channel/set_player_settings_request.pb.h"
+#include "publisher/unsubscribe_container_request.pb.h"
+#include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "tests/PokerCommon/CentralHandler/CTestTopModule.h"
 #include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
 #include "tests/support/CTestGameServer.h"
@@ -94,4 +96,37 @@ TEST_F(StopTest, CloseTimeSettingsAndLogoutAreWrittenBeforeTheConnectionCloses)
     generated::PokerLogoutRequest logout;
     ASSERT_TRUE(logout.ParseFromArray(frames.back().payload.constData(), int(frames.back().payload.size())));
     EXPECT_EQ(logout.reason(), 0);
+}
+
+TEST_F(StopTest, ActiveSubscriptionIsClosedOnlyOnceItsUnsubscribeWasAccepted)
+{
+    CPokerSharedPointer<CProtoLayerCommon> unsubscribe(CProtoLayerCommon::CreateForClassId(50015));
+    ASSERT_TRUE(unsubscribe);
+    auto* body = dynamic_cast<generated::UnsubscribeContainerRequest*>(unsubscribe->GetCommonMsg());
+    ASSERT_NE(body, nullptr);
+    body->add_container_ids_list(5);
+    body->set_container_type(1);
+    body->set_request_id("CL7");
+    SActiveSubscription subscription;
+    subscription.m_pUnsubscribeRequest = unsubscribe;
+    m_pHandler->GetDataHolder()->GetActiveSubscriptions().AddActiveSubscription("CL7", subscription);
+
+    // No connection yet: the entry stays for a later attempt.
+    m_pHandler->UnsubscribeActiveSubscribtionRequest("CL7");
+    m_pHandler->UnsubscribeActiveSubscribtionRequest("CL8"); // unknown: nothing
+    EXPECT_EQ(m_pHandler->GetDataHolder()->GetActiveSubscriptions().Size(), 1u);
+
+    ASSERT_TRUE(server.Listen());
+    CServerConfig config = m_pHandler->GetServerConfig();
+    config.m_vecServers = {{"localhost", server.Port()}};
+    m_pHandler->SetServerConfig(config);
+    m_pHandler->InitiateCommonHandler();
+    ASSERT_TRUE(WaitUntil([&] { return !server.Frames().empty() && server.HasClient(); }));
+
+    m_pHandler->UnsubscribeActiveSubscribtionRequest("CL7");
+    EXPECT_EQ(m_pHandler->GetDataHolder()->GetActiveSubscriptions().Size(), 0u);
+    ASSERT_TRUE(WaitUntil([&] { return server.Frames().back().classId == 50015; }));
+    generated::UnsubscribeContainerRequest sent;
+    ASSERT_TRUE(sent.ParseFromArray(server.Frames().back().payload.constData(), int(server.Frames().back().payload.size())));
+    EXPECT_EQ(sent.request_id(), "CL7");
 }
