@@ -8,6 +8,7 @@
 #include "PokerCommon/Helpers/LocaleHelpers.h"
 #include "PokerCommon/Logging/Log.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
+#include "notifications/HandHistory/CTableRemovedHHNotification.h"
 #include "notifications/ModuleTree/CDestroyModuleNotification.h"
 #include "notifications/ModuleTree/CHideModuleNotification.h"
 #include "notifications/ModuleTree/CMainLobbyFocusNotification.h"
@@ -252,8 +253,18 @@ void CCommonHandler::CloseModule(EPokerModules type, long long code)
     }
     if (type == EPM_CASH_TABLE) {
         CPDataHolder holder = GetDataHolder();
-        if (CPokerSharedPointer<CCashTable> table = holder->GetTable(code))
+        if (CPokerSharedPointer<CCashTable> table = holder->GetTable(code)) {
+            if (!table->IsSeated()) {
+                // Only watched: its hand history is not kept.
+                CPokerSharedPointer<CTableRemovedHHNotification> removed(
+                    CTableRemovedHHNotification::Construct(EPN_TABLE_REMOVED_HH, EPM_UNKNOWN,
+                                                           static_cast<unsigned long long>(code)));
+                removed->SetTableCode(code);
+                removed->SetTournamentCode(table->GetTournamentCode());
+                Notify(removed, false);
+            }
             table->SetSeated(false);
+        }
     }
     if (IsTableWindow(type)) {
         // The module is still alive and answers with its window geometry.

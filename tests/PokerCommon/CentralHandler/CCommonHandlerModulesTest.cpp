@@ -3,6 +3,7 @@
 #include "PokerCommon/Helpers/LocaleHelpers.h"
 #include "PokerCommon/Protocol/Timer/CTimerWorker.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
+#include "notifications/HandHistory/CTableRemovedHHNotification.h"
 #include "notifications/ModuleTree/CHideModuleNotification.h"
 #include "notifications/ModuleTree/CPokerShowModuleNotification.h"
 #include "notifications/Table/CPokerOpenedTablesNotification.h"
@@ -281,4 +282,27 @@ TEST_F(ModulesTest, DialogsArePlacedAgainstTheLobbyExceptTheCaptcha)
     m_pHandler->CalculateDialogPosition(captcha);
     EXPECT_EQ(captcha->GetParentPosition(), screenPosition);
     EXPECT_EQ(captcha->GetParentSize(), screenSize);
+}
+
+TEST_F(ModulesTest, ClosingAWatchedTableDropsItsHistoryASeatedOneKeepsIt)
+{
+    CTestTopModule* mainLobby = new CTestTopModule(EPM_LOBBY_WIDGET, 0);
+    m_pHandler->RegisterModule(EPM_LOBBY_WIDGET, 0, CPokerSharedPointer<RIraviObject>(mainLobby));
+    m_pHandler->SubscribeForNotification(EPN_TABLE_REMOVED_HH, EPM_LOBBY_WIDGET, 0);
+    AddTableRecord(31, -1);
+    AddTableRecord(32, 600);
+    m_pHandler->GetDataHolder()->GetTable(31)->SetSeated(true);
+    m_pHandler->CreateModule(EPM_CASH_TABLE, 31);
+    m_pHandler->CreateModule(EPM_CASH_TABLE, 32);
+
+    m_pHandler->CloseModule(EPM_CASH_TABLE, 31);
+    m_pHandler->CloseModule(EPM_CASH_TABLE, 32);
+    ASSERT_TRUE(mainLobby->WaitFor(1));
+    PumpEvents(50);
+    ASSERT_EQ(mainLobby->Ids(), (std::vector<int>{EPN_TABLE_REMOVED_HH}));
+    auto* removed = dynamic_cast<CTableRemovedHHNotification*>(mainLobby->At(0).get());
+    ASSERT_NE(removed, nullptr);
+    EXPECT_EQ(removed->GetTableCode(), 32);
+    EXPECT_EQ(removed->GetTournamentCode(), 600);
+    EXPECT_FALSE(m_pHandler->GetDataHolder()->GetTable(31)->IsSeated());
 }
