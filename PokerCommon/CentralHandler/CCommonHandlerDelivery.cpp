@@ -105,6 +105,8 @@ bool CCommonHandler::NotifySpeedTable(CPokerSharedPointer<RIraviShareCommunicati
 
 void CCommonHandler::NotifyTournamentTable(CPokerSharedPointer<RIraviShareCommunication> p, long long tournamentCode)
 {
+    if (!GetDataHolder()->GetTournament(tournamentCode))
+        return;
     for (const TModuleKey& key : GetModuleKeys()) {
         if (key.first != EPM_CASH_TABLE)
             continue;

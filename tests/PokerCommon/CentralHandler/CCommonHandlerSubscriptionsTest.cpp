@@ -1,5 +1,6 @@
 // Subscriptions of top-level modules and the delivery of notifications to them.
 #include "PokerCommon/CentralHandler/CCommonHandlerNotifications.h"
+#include "PokerCommon/DataStore/CCashTable.h"
 #include "tests/PokerCommon/CentralHandler/CTestTopModule.h"
 #include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
 #include "tests/support/TestWait.h"
@@ -190,4 +191,33 @@ TEST_F(SubscriptionsTest, AddressingHelpers)
     EXPECT_EQ(waiting->Ids(), (std::vector<int>{700020}));
     EXPECT_EQ(manager->Ids(), (std::vector<int>{700022}));
     EXPECT_EQ(lobby->Ids(), (std::vector<int>{700023}));
+}
+
+TEST_F(SubscriptionsTest, FastFoldRoomAndTournamentTablesAreFoundThroughTheStore)
+{
+    auto record = [&](long long code, long long room, long long tournament) {
+        CPokerSharedPointer<CCashTable> table(new CCashTable);
+        table->SetTableCode(code);
+        table->SetSpeedRoomCode(room);
+        table->SetTournamentCode(tournament);
+        m_pHandler->GetDataHolder()->SetTable(code, table);
+        return Register(EPM_CASH_TABLE, code);
+    };
+    CTestTopModule* a = record(1, 70, -1);
+    CTestTopModule* b = record(2, 70, -1);
+    CTestTopModule* c = record(3, 71, 900);
+    m_pHandler->InitiateCommonHandler();
+
+    EXPECT_TRUE(m_pHandler->NotifySpeedTable(Plain(700030), 70));
+    EXPECT_FALSE(m_pHandler->NotifySpeedTable(Plain(700031), 72));
+    m_pHandler->NotifyTournamentTable(Plain(700033), 900); // tournament not in the store: nothing
+    m_pHandler->GetDataHolder()->SetTournament(900, CPokerSharedPointer<CTournament>(new CTournament));
+    m_pHandler->NotifyTournamentTable(Plain(700032), 900);
+    ASSERT_TRUE(a->WaitFor(1));
+    ASSERT_TRUE(b->WaitFor(1));
+    ASSERT_TRUE(c->WaitFor(1));
+    PumpEvents(30);
+    EXPECT_EQ(a->Ids(), (std::vector<int>{700030}));
+    EXPECT_EQ(b->Ids(), (std::vector<int>{700030}));
+    EXPECT_EQ(c->Ids(), (std::vector<int>{700032}));
 }
