@@ -4,6 +4,7 @@
 #include "PokerCommon/Application/SingleInstanceCheck.h"
 #include "PokerCommon/CentralHandler/CCommonHandlerNotifications.h"
 #include "PokerCommon/CentralHandler/CCommonHandlerServer.h"
+#include "PokerCommon/CentralHandler/Dialogs/CPokerAppAlreadyRunningQMLDialog.h"
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Core/CPokerEventBundle.h"
 #include "PokerCommon/Core/CPokerSharedReadData.h"
@@ -11,10 +12,10 @@
 #include "PokerCommon/Core/CPokerSharedWriteData.h"
 #include "PokerCommon/Logging/Log.h"
 #include "platform/ExtraCaCertificates.h"
+#include "lobby/QmlTypes/PokerQmlTypes.h"
 
 #include <QApplication>
 #include <QColor>
-#include <QMessageBox>
 #include <QPalette>
 #include <QThread>
 #include <QTimer>
@@ -351,13 +352,12 @@ void CCommonHandler::ShowAlreadyRunningDialog()
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s: another client of network [%s] is running\n", "CCommonHandler",
         m_sNetworkName.c_str());
-    if (!OnGuiThread() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (!OnGuiThread() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("PokerClient"),
-                                QStringLiteral("txt_poker_app_already_running"), QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(box, &QMessageBox::finished, []() { killApplication(false); });
-    box->open();
+    // No QML engine exists this early: the dialog makes its own. It deletes
+    // itself once answered and then ends this copy of the client.
+    registerTypes();
+    new CPokerAppAlreadyRunningQMLDialog(nullptr);
 }
 
 void CCommonHandler::InitCoreAppPalette()

@@ -32,6 +32,7 @@
 class QApplication;
 class QTimer;
 class CCommonHandlerFaces;
+class CCreatePokerDialogNotification;
 struct CServerConfig;
 class CPokerBaseCommandHandler;
 class CProtoLayerCommon;
@@ -126,6 +127,12 @@ public:
 
     bool AndroidBackButtonClicked();
     void CalculateDialogPosition(CPokerSharedPointer<RIraviShareCommunication> dialog);
+    // The central handler's own dialogs (Dialogs/CCommonHandlerDialogMembers.cpp):
+    // log-in and log-out messages to the dialog manager, the regulator's
+    // parameters of a dialog request and the card deck number of web components.
+    void OpenLogInOutMessageDialog(EPokerModules dialogType, std::map<std::string, std::string> const& params);
+    void AddRegulationDialogParams(CPokerSharedPointer<CCreatePokerDialogNotification> dialog, long long tournamentId);
+    int GetWebComponentCardDeckType();
 
     // Sends a client debug text to the game server; false while there is no
     // server connection to carry it.
