@@ -282,6 +282,8 @@ TEST(ServerMessageTextTest, ForwardedJsonAndDumpsWithholdCredentials)
 
 TEST(ServerMessageTextTest, DumpIsBuiltOnlyWhenItsLevelIsOnAndNotForHugePlayerLists)
 {
+    // Level switches act only on a started logger; 32 starts it without a streamer.
+    LogStart(32, false);
     const int levels = CLogger::GetActiveLevels();
     gen::TournamentPlayersPush* small = nullptr;
     gen::TournamentPlayersPush* big = nullptr;

@@ -225,12 +225,13 @@ TEST_F(CSocketTest, SwitchOfServerListIsReportedAsNewListOnce)
     ASSERT_TRUE(WaitUntil([&] { return handler.connected.size() == 2; }));
     EXPECT_TRUE(handler.connected[1].newList);
     EXPECT_EQ(handler.disconnects, 0);
-    EXPECT_EQ(second.EncryptedCount(), 1);
+    // The client is encrypted before the server has read its Finished message.
+    EXPECT_TRUE(WaitUntil([&] { return second.EncryptedCount() == 1; }));
 
     second.DropClients();
     ASSERT_TRUE(WaitUntil([&] { return handler.connected.size() == 3; }));
     EXPECT_FALSE(handler.connected[2].newList);
-    EXPECT_EQ(second.EncryptedCount(), 2);
+    EXPECT_TRUE(WaitUntil([&] { return second.EncryptedCount() == 2; }));
 }
 
 TEST_F(CSocketTest, SwitchWhileDisconnectedIsIgnored)
