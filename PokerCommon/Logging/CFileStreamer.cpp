@@ -16,19 +16,6 @@
 
 namespace {
 std::atomic<int64_t> g_rollOverSize{CFileStreamer::kDefaultRollOverSize};
-
-void WriteAllRaw(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        data += n;
-        size -= size_t(n);
-    }
-}
 } // namespace
 
 void CFileStreamer::SetRollOverSize(int64_t bytes)
@@ -198,8 +185,8 @@ bool CFileStreamer::WriteFromSignal(const char* notice, size_t noticeSize, const
     if (ok) {
         if (m_bPlain) {
             if (noticeSize)
-                WriteAllRaw(m_rawFd, notice, noticeSize);
-            WriteAllRaw(m_rawFd, line, lineSize);
+                LogWriteAll(m_rawFd, notice, noticeSize);
+            LogWriteAll(m_rawFd, line, lineSize);
         } else {
             ok = m_signalEncryptor.WriteRecord(m_rawFd, notice, noticeSize, line, lineSize) > 0;
         }

@@ -10,8 +10,9 @@
 
 namespace {
 thread_local bool t_insideDebugOutput = false;
+} // namespace
 
-void WriteAll(int fd, const char* data, size_t size)
+void LogWriteAll(int fd, const char* data, size_t size)
 {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -23,7 +24,6 @@ void WriteAll(int fd, const char* data, size_t size)
         size -= size_t(n);
     }
 }
-} // namespace
 
 CLogStreamer* CLogStreamer::createLogStreamer(ELoggerStreams kind, bool plain)
 {
@@ -68,7 +68,7 @@ bool CStdOutStreamer::WriteFromSignal(const char* notice, size_t noticeSize, con
                                       size_t lineSize)
 {
     if (noticeSize)
-        WriteAll(STDOUT_FILENO, notice, noticeSize);
-    WriteAll(STDOUT_FILENO, line, lineSize);
+        LogWriteAll(STDOUT_FILENO, notice, noticeSize);
+    LogWriteAll(STDOUT_FILENO, line, lineSize);
     return true;
 }

@@ -5,6 +5,10 @@
 
 #include <cstddef>
 
+// Writes all bytes to a descriptor with write(2) only, so the crash path may
+// call it; gives up silently on an error other than EINTR.
+void LogWriteAll(int fd, const char* data, size_t size);
+
 class CLogStreamer
 {
 public:

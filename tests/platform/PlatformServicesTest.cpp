@@ -3,6 +3,7 @@
 #include "platform/NetworkReachability.h"
 #include "platform/ResourcesDir.h"
 #include "platform/SingleInstance.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,35 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <future>
-
-namespace {
-
-// Sets an environment variable for one test and restores it afterwards.
-class CScopedEnv
-{
-public:
-    CScopedEnv(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~CScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
-} // namespace
 
 TEST(ResourcesDirTest, EnvironmentWinsElseBesideExecutableThenShare)
 {

@@ -1,34 +1,7 @@
 #include "PokerCommon/Application/ClientOptions.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-class CScopedEnv
-{
-public:
-    CScopedEnv(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~CScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
-} // namespace
 
 TEST(ClientOptionsTest, OptionsAreRecognisedOnlyAtTheStartOfAnArgument)
 {
