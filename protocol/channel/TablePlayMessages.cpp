@@ -39,8 +39,11 @@ static bool IsValidActionCode(int actionCode)
     return static_cast<unsigned>(actionCode) < static_cast<unsigned>(kActionCodeCount);
 }
 
-bool FillActionRequest(gen::ActionRequest& request, std::int64_t tableCode, int actionCode,
-                       std::int64_t amountHundredths, int actionSequence)
+namespace {
+// An action and a pre-selected action carry the same four fields.
+template <typename TRequest>
+bool FillActionFields(TRequest& request, std::int64_t tableCode, int actionCode,
+                      std::int64_t amountHundredths, int actionSequence)
 {
     if (!IsValidActionCode(actionCode))
         return false;
@@ -50,17 +53,18 @@ bool FillActionRequest(gen::ActionRequest& request, std::int64_t tableCode, int 
     request.set_action_sequence(actionSequence);
     return true;
 }
+} // namespace
+
+bool FillActionRequest(gen::ActionRequest& request, std::int64_t tableCode, int actionCode,
+                       std::int64_t amountHundredths, int actionSequence)
+{
+    return FillActionFields(request, tableCode, actionCode, amountHundredths, actionSequence);
+}
 
 bool FillSetPsObRequest(gen::SetPsObRequest& request, std::int64_t tableCode, int actionCode,
                         std::int64_t amountHundredths, int actionSequence)
 {
-    if (!IsValidActionCode(actionCode))
-        return false;
-    request.set_container_code(tableCode);
-    request.set_action_code(actionCode);
-    SetHundredths(*request.mutable_action_amount(), amountHundredths);
-    request.set_action_sequence(actionSequence);
-    return true;
+    return FillActionFields(request, tableCode, actionCode, amountHundredths, actionSequence);
 }
 
 void FillSitDownRequest(gen::SitDownRequest& request, std::int64_t tableCode, int seatNumber,
