@@ -76,6 +76,7 @@ CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
     // (its thread starts now), the table router, the server configuration and
     // the faces the connection and the timed jobs call.
     ConstructServerSide();
+    ConstructGuiSide();
     LogStart(LOGGER_STREAM_FILE, s_bLauncherMode);
 
     PokerConfig* config = getPokerConfigInstance();
@@ -107,6 +108,7 @@ CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
 CCommonHandler::~CCommonHandler()
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: destroy\n", "~CCommonHandler");
+    DestroyGuiSide();
     DestroyServerSide();
     StopClientThread();
     CloseAllModules();
@@ -319,7 +321,8 @@ void CCommonHandler::InitiateCommonHandler()
     if (m_bInitiated)
         return;
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: START INITIATE COMMON HANDLER\n", "CCommonHandler");
-    // 1. GUI companion: InitCommonHandlerGui() hooks in here.
+    // 1. GUI companion, on this (GUI) thread.
+    InitCommonHandlerGui();
     // 2. The server-message handler registry, complete before any thread reads it.
     InitCommandHandlersHolder();
     // 3. Notification, read, write and send handler tables: InitNotificationHandlers(),

@@ -9,7 +9,12 @@
 #include "PokerCommon/Core/EPokerReadData.h"
 #include "PokerCommon/Core/EPokerSendData.h"
 #include "PokerCommon/Core/EPokerWriteData.h"
+#include "PokerCommon/Core/RIraviCommandObject.h"
 #include "PokerCommon/Core/RIraviObject.h"
+#include "PokerCommon/Logging/LogUploadQueue.h"
+#include "PokerCommon/ModuleStates/CRememberModuleLastState.h"
+#include "PokerCommon/ModuleStates/EGamesTabs.h"
+#include "PokerCommon/Sound/CSoundManager.h"
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
 #include "PokerCommon/CentralHandler/ENotificationToModule.h"
 #include "PokerCommon/CentralHandler/SCommonErrorDialogData.h"
@@ -32,6 +37,9 @@
 class QApplication;
 class QTimer;
 class CCommonHandlerFaces;
+class CCommonHandlerGui;
+class CCommonHandlerGuiResults;
+class CLogUploadThread;
 class CCreatePokerDialogNotification;
 struct CServerConfig;
 class CPokerBaseCommandHandler;
@@ -41,7 +49,7 @@ class RIraviServerConnection;
 
 // The central handler: root of the module tree and owner of the data store,
 // the client queue and its thread. A process holds one, made by GetInstance.
-class CCommonHandler : public RIraviObject
+class CCommonHandler : public RIraviObject, public RIraviCommandObject
 {
 public:
     using TModuleKey = std::pair<EPokerModules, long long>;
@@ -67,6 +75,32 @@ public:
     void SendData(CPokerSharedPointer<RIraviShareCommunication> p) override;
     void SubscribeForNotification(EPokerNotifications id, EPokerModules type, unsigned long long code) override;
     void UnsubscribeForNotification(EPokerNotifications id, EPokerModules type, unsigned long long code) override;
+
+    // RIraviCommandObject: results of the GUI companion (any thread), queued
+    // for the client thread like any module notification. The flag is ignored.
+    void Command(CPokerSharedPointer<RIraviShareCommunication> p, bool flag) override;
+
+    // ---- GUI companion, its result handlers and the log upload thread -------
+    // (CCommonHandlerGuiWiring.cpp)
+    // Creates the companion once (GUI thread) and sends it its set-up.
+    void InitCommonHandlerGui();
+    // The companion; null until InitCommonHandlerGui. It belongs to the
+    // application object and outlives this handler.
+    CCommonHandlerGui* GetCommonHandlerGui() const { return m_pCommonHandlerGui; }
+    CCommonHandlerGuiResults& GetGuiResults() { return *m_pGuiResults; }
+    // Once per run: starts the thread that drains the log upload queue and
+    // hands that queue to the logger.
+    void StartLogFilesToUploadThread();
+    bool IsLogUploadThreadStarted() const;
+    CLogUploadQueuePtr GetLogUploadQueue() const { return m_pLogUploadQueue; }
+    // The hand-over of one finished log file; no uploader takes it here.
+    void SendLogFileToUpload(const std::wstring& fileName);
+
+    // Whether the data store holds the object of a games-tab view (takes the
+    // store's guard itself).
+    bool CheckViewObjectExists(EGamesTabsView view);
+    CRememberModuleLastState& GetRememberModuleLastState() { return m_RememberModuleLastState; }
+    CSoundManager& GetSoundManager() { return m_SoundManager; }
 
     // Delivery to modules. queued: through the client thread (wrapper -2).
     // Both false when the module is not registered (not there).
@@ -352,6 +386,23 @@ private:
     std::vector<TModuleKey> GetModulesToCloseAtStop();
 
     CTablePositioner m_TablePositioner{this};
+    CRememberModuleLastState m_RememberModuleLastState{this};
+    CSoundManager m_SoundManager;
+
+    // ---- GUI companion (see the public block) -------------------------------
+    class CGuiLink;
+    class CGuiHost;
+    // What the companion calls back; outlives this handler when the
+    // companion does, and is cut off from it at destruction.
+    std::shared_ptr<CGuiLink> m_pGuiLink;
+    CCommonHandlerGui* m_pCommonHandlerGui = nullptr;
+    // Shared pointers only so that their types stay out of this header.
+    std::shared_ptr<CGuiHost> m_pGuiHost;
+    std::shared_ptr<CCommonHandlerGuiResults> m_pGuiResults;
+    CLogUploadQueuePtr m_pLogUploadQueue{new CLogUploadQueue()};
+    std::shared_ptr<CLogUploadThread> m_pLogUploadThread;
+    void ConstructGuiSide();
+    void DestroyGuiSide();
     std::atomic<long long> m_llDestroyCounter{0};
     std::atomic<long long> m_llDestroyModuleIntervalMs{2000};
     TModuleFactory m_fnModuleFactory;

@@ -73,11 +73,14 @@ void CCommonHandler::ExecuteAfterLogoutMessageCondition()
 
 void CCommonHandler::StoreSpecialToTheServer()
 {
-    // Table positions survive on the server as a player setting. The
-    // remembered module states join them once the central handler keeps them.
+    // Table positions and the remembered lobby screens survive on the
+    // server as player settings.
     std::map<std::string, std::string> settings;
     std::string positions;
     m_TablePositioner.StoreSettings(positions);
     settings[CTablePositioner::s_strSettingsKey] = positions;
+    std::string modulesState;
+    m_RememberModuleLastState.StoreSettings(modulesState);
+    settings[CRememberModuleLastState::s_strSettingsKey] = modulesState;
     SendSetPlayerSettingsRequest(settings);
 }

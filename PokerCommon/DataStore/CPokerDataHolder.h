@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PokerCommon/Balances/CDynamicBalances.h"
 #include "PokerCommon/Core/CPokerSharedPointer.h"
 #include "PokerCommon/DataStore/CActiveSubscriptions.h"
 #include "PokerCommon/DataStore/CTournament.h"
@@ -7,10 +8,15 @@
 #include "PokerCommon/DataStore/PokerGeometry.h"
 #include "PokerCommon/DataStore/SRegulationData.h"
 #include "PokerCommon/DataStore/SUrlPack.h"
+#include "PokerCommon/Helpers/EPokerServices.h"
+#include "PokerCommon/ModuleStates/EGamesTabs.h"
+#include "notifications/Tournament/SKalviraTextColorData.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 class CCashTable;
@@ -102,6 +108,47 @@ public:
     const std::map<std::string, std::string>& GetSettingsStoredOnClose() const { return m_mapSettingsStoredOnClose; }
     void SetSettingStoredOnClose(const std::string& key, const std::string& value) { m_mapSettingsStoredOnClose[key] = value; }
 
+    // The player's dynamic balances.
+    CDynamicBalances& GetDynamicBalances() { return m_DynamicBalances; }
+    const CDynamicBalances& GetDynamicBalances() const { return m_DynamicBalances; }
+
+    // Text colours of the lottery sit-and-go tiles, by colours file URL.
+    void AddKalviraTextColorData(const std::string& url, const SKalviraTextColorData& data) { m_mapKalviraTextColors[url] = data; }
+    // False (and `data` untouched) when the URL has no record.
+    bool GetKalviraTextColorData(const std::string& url, SKalviraTextColorData& data) const
+    {
+        const auto it = m_mapKalviraTextColors.find(url);
+        if (it == m_mapKalviraTextColors.end())
+            return false;
+        data = it->second;
+        return true;
+    }
+    // Marks the URL's colours as asked for (creating an empty record) or clears the mark.
+    void SetKalviraTextColorRequested(const std::string& url, bool requested) { m_mapKalviraTextColors[url].m_bRequested = requested; }
+
+    // Resource packages registered by the external downloaders.
+    void AddExternalResourceRegistered(EPokerServices downloader, const std::string& name) { m_setExternalResources.emplace(downloader, name); }
+    void RemoveExternalResourceRegistered(EPokerServices downloader, const std::string& name) { m_setExternalResources.erase({downloader, name}); }
+    bool IsExternalResourceRegistered(EPokerServices downloader, const std::string& name) const
+    {
+        return m_setExternalResources.count({downloader, name}) > 0;
+    }
+
+    // Whether the log upload thread was started in this run of the client.
+    bool GetFileUploadThreadStarted() const { return m_bFileUploadThreadStarted; }
+    void SetFileUploadThreadStarted(bool started) { m_bFileUploadThreadStarted = started; }
+
+    // Which games-tab views have their view object in the store. Whoever
+    // creates or drops a view's object records it here.
+    bool HasGamesTabViewObject(EGamesTabsView view) const { return m_setGamesTabViewObjects.count(view) > 0; }
+    void SetGamesTabViewObject(EGamesTabsView view, bool held)
+    {
+        if (held)
+            m_setGamesTabViewObjects.insert(view);
+        else
+            m_setGamesTabViewObjects.erase(view);
+    }
+
 private:
     friend class CPDataHolder;
 
@@ -122,6 +169,11 @@ private:
     std::map<long long, bool> m_mapJoinTournaments;
     std::map<long long, CPokerSharedPointer<CTournament>> m_mapTournaments;
     std::map<std::string, std::string> m_mapSettingsStoredOnClose;
+    CDynamicBalances m_DynamicBalances;
+    std::map<std::string, SKalviraTextColorData> m_mapKalviraTextColors;
+    std::set<std::pair<EPokerServices, std::string>> m_setExternalResources;
+    bool m_bFileUploadThreadStarted = false;
+    std::set<EGamesTabsView> m_setGamesTabViewObjects;
 };
 
 // Guard over the data store: locks its recursive mutex on construction and

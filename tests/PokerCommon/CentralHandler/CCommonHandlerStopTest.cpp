@@ -81,17 +81,25 @@ TEST_F(StopTest, CloseTimeSettingsAndLogoutAreWrittenBeforeTheConnectionCloses)
     EXPECT_EQ(server.AcceptedCount(), 1);
     const std::vector<SReceivedFrame>& frames = server.Frames();
     ASSERT_GE(frames.size(), 3u);
-    // Close-time settings in key order, then the table positions, the logout last.
+    // Close-time settings in key order, then the table positions and the
+    // remembered lobby screens, the logout last.
     std::vector<std::string> keys;
+    std::map<std::string, std::string> values;
     for (const SReceivedFrame& frame : frames) {
         if (frame.classId != 60140)
             continue;
         generated::SetPlayerSettingsRequest request;
         ASSERT_TRUE(request.ParseFromArray(frame.payload.constData(), int(frame.payload.size())));
-        for (const auto& pair : request.player_settings())
+        for (const auto& pair : request.player_settings()) {
             keys.push_back(pair.key());
+            values[pair.key()] = pair.value();
+        }
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"avatar", "zoom", "positioner"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"avatar", "zoom", "modulesState", "positioner"}));
+    std::string modulesState;
+    m_pHandler->GetRememberModuleLastState().StoreSettings(modulesState);
+    EXPECT_FALSE(modulesState.empty());
+    EXPECT_EQ(values["modulesState"], modulesState);
     EXPECT_EQ(frames.back().classId, 60112);
     generated::PokerLogoutRequest logout;
     ASSERT_TRUE(logout.ParseFromArray(frames.back().payload.constData(), int(frames.back().payload.size())));
