@@ -22,7 +22,7 @@ struct SClassIdNameEntry {
     int iClassId;
     const char* szMessage;
     const char* szLogName;
-    int iOwner;  // protocol-message area that defines the schema
+    const char* szArea;  // protocol-message area that defines the schema
 };
 
 namespace ProtocolClassIds {

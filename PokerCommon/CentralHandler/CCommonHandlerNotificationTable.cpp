@@ -72,7 +72,7 @@ bool CCommonHandler::NotificationRowPending(const char* member, const CPokerShar
     return false;
 }
 
-// Members whose subsystem is not built yet.
+// Members whose flows are not built yet.
 #define POKER_NOTIFICATION_HANDLER(id, member, result, owner)
 #define POKER_NOTIFICATION_PENDING(id, member, result, owner)                                                  \
     bool CCommonHandler::member(CPokerSharedPointer<RIraviShareCommunication> p)                              \

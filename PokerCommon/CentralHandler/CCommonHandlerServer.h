@@ -38,8 +38,8 @@ private:
 };
 
 // The central handler's faces for the server connection and the timed jobs,
-// installed while the central handler lives. Operations whose subsystem is
-// not built yet log the call and do nothing else.
+// installed while the central handler lives. Operations whose flow is not
+// built yet log the call and do nothing else.
 class CCommonHandlerFaces : public RIraviCommonHandler,
                             public RIraviOnTimerInterface,
                             public ICommonHandlerConnectionServices

@@ -11,7 +11,7 @@ struct SNotificationHandlerRow
     const char* member = "";
     // "true", "false" or "varies": what the finished member returns.
     const char* result = "";
-    // The subsystem whose flows the member runs.
+    // The area whose flows the member runs.
     const char* owner = "";
     // The member is not written yet: it only logs and passes the notification on.
     bool pending = false;

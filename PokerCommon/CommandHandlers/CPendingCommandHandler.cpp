@@ -10,7 +10,7 @@ void CPendingCommandHandler::Handle(CPokerSharedPointer<CProtoLayerCommon> messa
 
 void CPendingCommandHandler::LogUnhandled(const SServerHandlerRow& row, const CProtoLayerCommon* message)
 {
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s : classId %d (%s) not handled: %s of subsystem %d is not built yet\n",
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s : classId %d (%s) not handled: %s (%s) is not built yet\n",
         "CPendingCommandHandler", message ? message->GetClassId() : row.iClassId, row.szMessage, row.szHandler,
-        row.iOwner);
+        row.szOwner);
 }

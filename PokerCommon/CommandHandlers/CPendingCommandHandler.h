@@ -4,7 +4,7 @@
 
 struct SServerHandlerRow;
 
-// Stands in the registry for a handler whose subsystem is not built yet: the
+// Stands in the registry for a handler that is not built yet: the
 // message is logged as unhandled and nothing else happens.
 class CPendingCommandHandler : public CPokerBaseCommandHandler
 {

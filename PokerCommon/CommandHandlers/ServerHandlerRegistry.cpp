@@ -20,7 +20,7 @@ constexpr EServerHandlerRoute Own = EServerHandlerRoute::Own;
 
 constexpr SServerHandlerRow s_aRows[] = {
 #define POKER_SERVER_HANDLER(id, message, handler, route, owner, state) \
-    {id, #message, #handler, route, owner, state},
+    {id, #message, #handler, route, #owner, state},
 #include "PokerCommon/CommandHandlers/ServerHandlerRegistry.inc"
 #undef POKER_SERVER_HANDLER
 };

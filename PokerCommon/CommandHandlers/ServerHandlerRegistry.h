@@ -15,7 +15,7 @@ struct SServerHandlerRow
     const char* szMessage;
     const char* szHandler;
     EServerHandlerRoute eRoute;
-    int iOwner;    // subsystem of the handler class
+    const char* szOwner;  // area of the handler class
     bool bBuilt;   // false: a placeholder stands in the registry
 };
 

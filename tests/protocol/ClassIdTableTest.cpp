@@ -63,7 +63,7 @@ TEST(ClassIdTableTest, ListHasTheProtocolsIdsAndNames)
 // otherwise; this keeps the promise visible) and makes that class.
 TEST(ClassIdTableTest, SchemaIdsMakeTheirListedClass)
 {
-    std::map<int, std::vector<std::string>> openByArea;
+    std::map<std::string, std::vector<std::string>> openByArea;
     int previous = -1;
     for (const SClassIdFactoryEntry& e : ProtocolClassIds::SchemaEntries()) {
         EXPECT_LT(previous, e.iClassId);
@@ -81,7 +81,7 @@ TEST(ClassIdTableTest, SchemaIdsMakeTheirListedClass)
     }
     for (const SClassIdNameEntry& e : ProtocolClassIds::ListedEntries())
         if (!ProtocolClassIds::HasSchema(e.iClassId))
-            openByArea[e.iOwner].push_back(std::to_string(e.iClassId) + " " + e.szMessage);
+            openByArea[e.szArea].push_back(std::to_string(e.iClassId) + " " + e.szMessage);
     std::size_t open = 0;
     for (const auto& [area, ids] : openByArea)
         open += ids.size();

@@ -101,7 +101,7 @@ TEST_F(NotificationTableTest, RowsAreTheListedIdsEachWithOneMember)
     }
     EXPECT_EQ(ids, kTableIds);
     EXPECT_EQ(members.size(), 209u);
-    // Rows whose subsystem is missing stand in for it, nothing more.
+    // Rows whose flow is missing stand in for it, nothing more.
     for (const auto& row : rows) {
         if (row.pending)
             EXPECT_FALSE(m_pHandler->HandleNotification(Plain(row.id))) << row.member;

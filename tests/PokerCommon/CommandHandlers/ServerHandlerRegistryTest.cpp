@@ -94,7 +94,7 @@ TEST(ServerHandlerRegistryTest, PendingRowsStandInWithoutPretending)
             // A placeholder knows no table of its own.
             if (row.eRoute != EServerHandlerRoute::FromWrapper)
                 EXPECT_EQ(handler->HandleToTable(CPokerSharedPointer<CProtoLayerCommon>()), -1);
-            EXPECT_NE(row.iOwner, 5) << row.iClassId;
+            EXPECT_STRNE(row.szOwner, "central") << row.iClassId;
         }
     }
     EXPECT_GT(pending, 0);
