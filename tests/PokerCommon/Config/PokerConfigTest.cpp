@@ -396,7 +396,10 @@ TEST(PokerConfigResourceTest, ShippedConfigurationPointsAtLoopback)
     ASSERT_TRUE(cfg->IsLoaded());
     EXPECT_FALSE(cfg->GetValueAsBool("lobby.redesign", true));
     EXPECT_EQ(cfg->GetValueFromNodeAsInt("poker-table", "max-open-tables"), 12);
-    EXPECT_GE(SReportType::iReportLogMask, 0);
+    // Read from the node: the report masks themselves are process-wide and
+    // other tests set them.
+    EXPECT_EQ(cfg->GetValueFromNodeAsInt("assert_masks", "info"), 1);
+    EXPECT_EQ(cfg->GetValueFromNodeAsInt("assert_masks", "error"), 3);
     EXPECT_EQ(cfg->GetValue("client-version"), "1.0.0");
     EXPECT_EQ(cfg->GetActiveItemsAsId("myaccountmodules").size(), 10u);
 
