@@ -142,6 +142,8 @@ TEST_F(SubscriptionsTest, QueuedDeliveryKeepsOrderAndSkipsModulesClosedMeanwhile
 {
     CTestTopModule* stays = Register(EPM_CASH_TABLE, 1);
     CTestTopModule* closes = Register(EPM_CASH_TABLE, 2);
+    // The test still reads the closed module after the registry lets it go.
+    const CPokerSharedPointer<RIraviObject> keepClosed = m_pHandler->GetModule(EPM_CASH_TABLE, 2);
 
     // Hold the client thread on a notification until the deliveries are queued.
     std::mutex gate;
