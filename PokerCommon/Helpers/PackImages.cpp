@@ -127,28 +127,33 @@ void ParseTableAnimationData(const QJsonObject& object, EPromoAvatarTableAnimati
                         entry.value(QStringLiteral("timeout")).toInt(0), -1};
 }
 
-QUrl GetEmoticonImageURL(int emoticonId, const std::string& packId)
+namespace {
+// The built-in image of an emoticon's group, or the pack's address for it.
+template <typename TPackReader, typename TMember>
+QUrl EmoticonUrl(int emoticonId, const std::string& packId, const char* builtInFormat, TPackReader readPack,
+                 TMember member)
 {
     const int group = EmoticonGroup(emoticonId);
     if (group == 0)
         return {};
     if (packId.empty())
-        return QUrl(QStringLiteral("qrc:/Images/Emoticons/tbl_emoticon_%1").arg(group), QUrl::TolerantMode);
+        return QUrl(QString::fromLatin1(builtInFormat).arg(group), QUrl::TolerantMode);
     SPromoAvatarUrlData data;
-    GetPromoAvatarUrlData(packId, data);
-    return QUrl(QString::fromStdString(data.m_sEmoticons[group - 1]), QUrl::TolerantMode);
+    readPack(packId, data);
+    return QUrl(QString::fromStdString((data.*member)[group - 1]), QUrl::TolerantMode);
+}
+} // namespace
+
+QUrl GetEmoticonImageURL(int emoticonId, const std::string& packId)
+{
+    return EmoticonUrl(emoticonId, packId, "qrc:/Images/Emoticons/tbl_emoticon_%1", &GetPromoAvatarUrlData,
+                       &SPromoAvatarUrlData::m_sEmoticons);
 }
 
 QUrl GetEmoticonSpriteImageURL(int emoticonId, const std::string& packId)
 {
-    const int group = EmoticonGroup(emoticonId);
-    if (group == 0)
-        return {};
-    if (packId.empty())
-        return QUrl(QStringLiteral("qrc:/Images/Emoticons/tbl_emoticon_%1_sprite").arg(group), QUrl::TolerantMode);
-    SPromoAvatarUrlData data;
-    GetPromoAvatarUrlDataSprites(packId, data);
-    return QUrl(QString::fromStdString(data.m_sEmoticonSprites[group - 1]), QUrl::TolerantMode);
+    return EmoticonUrl(emoticonId, packId, "qrc:/Images/Emoticons/tbl_emoticon_%1_sprite",
+                       &GetPromoAvatarUrlDataSprites, &SPromoAvatarUrlData::m_sEmoticonSprites);
 }
 
 QString GetEmoticonPhrase(int emoticonId)
