@@ -3,7 +3,9 @@
 #include "PokerCommon/Balances/CDynamicBalances.h"
 #include "PokerCommon/Core/CPokerSharedPointer.h"
 #include "PokerCommon/DataStore/CActiveSubscriptions.h"
-#include "PokerCommon/DataStore/CTournament.h"
+#include "tournament/Model/CTournament.h"
+#include "tournament/Model/CTournamentPlayerRegistrations.h"
+#include "PokerCommon/DataStore/SPlayerToken.h"
 #include "PokerCommon/DataStore/CCommonSettingsData.h"
 #include "PokerCommon/DataStore/PokerGeometry.h"
 #include "PokerCommon/DataStore/SRegulationData.h"
@@ -96,13 +98,39 @@ public:
     void AddJoinTournament(long long code, bool openRegistrationDialog) { m_mapJoinTournaments[code] = openRegistrationDialog; }
     void RemoveJoinTournament(long long code) { m_mapJoinTournaments.erase(code); }
 
-    // Tournaments by code; an empty pointer when the store holds none.
-    CPokerSharedPointer<CTournament> GetTournament(long long code) const
-    {
-        const auto it = m_mapTournaments.find(code);
-        return it == m_mapTournaments.end() ? CPokerSharedPointer<CTournament>() : it->second;
-    }
-    void SetTournament(long long code, const CPokerSharedPointer<CTournament>& tournament) { m_mapTournaments[code] = tournament; }
+    // ---- tournaments: lists by container, own entries, tokens, timings ----
+    // (CPokerDataHolderTournaments.cpp)
+    // Container kinds of the tournament lists: 2 scheduled, 3 sit-and-go,
+    // 4 lottery sit-and-go; any other kind means every tournament.
+    // An empty pointer when the store holds none.
+    CPokerSharedPointer<CTournament> GetTournament(long long code) const { return GetTournament(-1, code); }
+    CPokerSharedPointer<CTournament> GetTournament(int containerKind, long long code) const;
+    // Keeps the tournament and files it by its grid record: lottery type 1
+    // or more into 4, else start type 0 into 3, else 2. A tournament without
+    // a grid record is in no container list until it is filed again.
+    void SetTournament(long long code, const CPokerSharedPointer<CTournament>& tournament);
+    void AddTournamentToContainer(int containerKind, const CPokerSharedPointer<CTournament>& tournament);
+    void RemoveTournament(long long code);
+    std::vector<long long> GetTournamentCodes(int containerKind) const;
+    // The player's own entries per tournament.
+    CTournamentPlayerRegistrations& GetTournamentSelfRegistrationsData() { return m_TournamentSelfRegistrations; }
+    const CTournamentPlayerRegistrations& GetTournamentSelfRegistrationsData() const { return m_TournamentSelfRegistrations; }
+    // True when an own entry of the tournament is in game and not dropped out.
+    bool HasTournamentSelfActiveEntry(long long tournamentCode) const;
+    // Tournaments recommended in a tournament's lobby: (code, flag) pairs.
+    using TRecommendedTournaments = std::vector<std::pair<long long, bool>>;
+    bool GetRecommendedTournamentsData(long long code, TRecommendedTournaments& list) const;
+    void SetRecommendedTournamentsData(long long code, const TRecommendedTournaments& list) { m_mapRecommendedTournaments[code] = list; }
+    void RemoveRecommendedTournamentsData(long long code) { m_mapRecommendedTournaments.erase(code); }
+    // The player's tokens by user token code.
+    std::map<long long, SPlayerToken>& GetTokensMap() { return m_mapTokens; }
+    const std::map<long long, SPlayerToken>& GetTokensMap() const { return m_mapTokens; }
+    int GetTokensCount() const { return int(m_mapTokens.size()); }
+    void ClearTokens() { m_mapTokens.clear(); }
+    // Seconds since the tournament countdowns were last pushed to the lobbies.
+    int GetTourTimingInterval() const { return m_iTourTimingInterval; }
+    void SetTourTimingInterval(int seconds) { m_iTourTimingInterval = seconds; }
+    // -----------------------------------------------------------------------
 
     // Player settings to store on the server when the client closes.
     const std::map<std::string, std::string>& GetSettingsStoredOnClose() const { return m_mapSettingsStoredOnClose; }
@@ -167,7 +195,13 @@ private:
     std::map<long long, std::vector<std::string>> m_mapAamsCodes;
     CActiveSubscriptions m_ActiveSubscriptions;
     std::map<long long, bool> m_mapJoinTournaments;
+    // tournaments
     std::map<long long, CPokerSharedPointer<CTournament>> m_mapTournaments;
+    std::map<int, std::set<long long>> m_mapTournamentContainers;
+    CTournamentPlayerRegistrations m_TournamentSelfRegistrations;
+    std::map<long long, TRecommendedTournaments> m_mapRecommendedTournaments;
+    std::map<long long, SPlayerToken> m_mapTokens;
+    int m_iTourTimingInterval = 15;
     std::map<std::string, std::string> m_mapSettingsStoredOnClose;
     CDynamicBalances m_DynamicBalances;
     std::map<std::string, SKalviraTextColorData> m_mapKalviraTextColors;

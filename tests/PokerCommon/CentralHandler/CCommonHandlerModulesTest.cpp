@@ -168,11 +168,11 @@ TEST_F(ModulesTest, TournamentLobbyIsPrefilledSynchronouslyAndOpensOnlyWhenKnown
 
     CPokerSharedPointer<CTournament> tournament(new CTournament);
     auto grid = std::make_unique<CTournamentGridInfo>();
-    grid->SetTournamentName("Sunday");
+    grid->SetDefaultTournamentName("Sunday");
     grid->SetStartDate(1700000000);
-    grid->SetState(2);
-    grid->SetLateRegistrationAllowed(true);
-    grid->SetLateRegistrationActive(true);
+    grid->SetTournamentState(2);
+    grid->SetLateRegistration(true);
+    grid->SetLateRegistrationStatus(true);
     tournament->SetTournamentGridInfo(std::move(grid));
     m_pHandler->GetDataHolder()->SetTournament(42, tournament);
 
