@@ -306,6 +306,14 @@ public:
     void StoreSpecialToTheServer();
     // ------------------------------------------------------------------------
 
+    // ---- table pre-creation readers (CCommonHandlerPrecreate.cpp) ----------
+    // Short name of the loyalty points (points type 0), empty when unlisted.
+    std::string GetLumtsShortName();
+    // The regulation links a table shows: every id of the online set when
+    // logged in, of the offline set otherwise, each with its stored entries.
+    UrlPacksById GetRegulationUrls();
+    // ------------------------------------------------------------------------
+
 private:
     CCommonHandler();
 

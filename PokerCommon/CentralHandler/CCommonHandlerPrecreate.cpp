@@ -19,6 +19,38 @@ bool SettingIsTrue(const CCommonSettingsData& settings, const std::string& key, 
 
 } // namespace
 
+std::string CCommonHandler::GetLumtsShortName()
+{
+    CPDataHolder holder = GetDataHolder();
+    SPointsLevelNames names;
+    return holder->GetPointsTypeData().GetPointsTypeElem(EBPT_AWARD_POINTS, names) ? names.m_sShortName : std::string();
+}
+
+UrlPacksById CCommonHandler::GetRegulationUrls()
+{
+    static const char* const kOnline[] = {"URLID_regulation_1_online", "URLID_regulation_2_online",
+                                          "URLID_regulation_3_online", "URLID_regulation_4_online",
+                                          "URLID_regulation_5_online", "uk_gambling_commission",
+                                          "gamstop"};
+    static const char* const kOffline[] = {"URLID_regulation_1_offline", "URLID_regulation_2_offline",
+                                           "URLID_regulation_3_offline", "URLID_regulation_4_offline",
+                                           "URLID_regulation_5_offline"};
+    CPDataHolder holder = GetDataHolder();
+    const UrlPacksById& stored = holder->GetUrls();
+    UrlPacksById result;
+    auto collect = [&](const auto& ids) {
+        for (const char* id : ids) {
+            const auto it = stored.find(id);
+            result[id] = it == stored.end() ? std::vector<SUrlPack>() : it->second;
+        }
+    };
+    if (holder->IsLoggedIn())
+        collect(kOnline);
+    else
+        collect(kOffline);
+    return result;
+}
+
 std::string CCommonHandler::GenerateTablePoolKey(long long tableCode, bool inner)
 {
     CPDataHolder holder = GetDataHolder();

@@ -7,6 +7,14 @@
 #include "tournament/Model/CTournamentPlayerRegistrations.h"
 #include "PokerCommon/DataStore/SPlayerToken.h"
 #include "PokerCommon/DataStore/CCommonSettingsData.h"
+// General items: account, balances, server time, services, promotions, pools.
+#include "PokerCommon/DataStore/CBonusData.h"
+#include "PokerCommon/DataStore/CFavoritesData.h"
+#include "PokerCommon/DataStore/CJackpotsData.h"
+#include "PokerCommon/DataStore/CPointsTypeData.h"
+#include "PokerCommon/DataStore/SAccountInfo.h"
+#include "PokerCommon/DataStore/SPlayerBalanceInfo.h"
+#include "PokerCommon/DataStore/SServerTime.h"
 #include "PokerCommon/DataStore/PokerGeometry.h"
 #include "PokerCommon/DataStore/SRegulationData.h"
 #include "PokerCommon/DataStore/SUrlPack.h"
@@ -177,6 +185,137 @@ public:
             m_setGamesTabViewObjects.erase(view);
     }
 
+    // ---- general items: account, balances, server time, services,
+    // promotions, table pools (CPokerDataHolderGeneral.cpp) ----------------
+    // Account. SetAccountInfo keeps the personal details (region to avatar
+    // URL) and takes only the login part of the record.
+    const SAccountInfo& GetAccountInfo() const { return m_AccountInfo; }
+    void SetAccountInfo(const SAccountInfo& info);
+    void UpdateAccountDetails(const std::string& region, const std::string& countryName, const std::string& countryCode,
+                              const std::string& city, int vipLevel, int avatarId, const std::string& avatarUrl,
+                              bool changeNicknameAllowed);
+    const std::string& GetNickname() const { return m_AccountInfo.m_sNickname; }
+    void SetNickname(const std::string& nickname) { m_AccountInfo.m_sNickname = nickname; }
+    void ChangeAvatar(int avatarId) { m_AccountInfo.m_iAvatarId = avatarId; }
+    void ChangePromoAvatar(const std::string& key) { m_AccountInfo.m_sPromoAvatarId = key; }
+    void ChangePromoAvatarStage(int stage) { m_AccountInfo.m_ePromoAvatarStage = stage; }
+
+    // Languages: the active one, else the default code.
+    const std::string& GetActiveLanguage() const { return m_sActiveLanguage.empty() ? m_sDefaultLanguageCode : m_sActiveLanguage; }
+    void SetActiveLanguage(const std::string& code) { m_sActiveLanguage = code; }
+    const std::string& GetDefaultLanguageCode() const { return m_sDefaultLanguageCode; }
+    void SetDefaultLanguageCodeValue(const std::string& code) { m_sDefaultLanguageCode = code; }
+
+    // Balances, in hundredths.
+    const SPlayerBalanceInfo& GetPlayerBalanceInfo() const { return m_BalanceInfo; }
+    long long GetRealBalance() const { return m_BalanceInfo.m_llRealBalance; }
+    void SetRealBalance(long long amount) { m_BalanceInfo.m_llRealBalance = amount; m_bRealBalanceSet = true; }
+    bool GetRealBalanceSet() const { return m_bRealBalanceSet; }
+    void SetRealBalanceSet(bool set) { m_bRealBalanceSet = set; }
+    long long GetFunBalance() const { return m_BalanceInfo.m_llFunBalance; }
+    void SetFunBalance(long long amount) { m_BalanceInfo.m_llFunBalance = amount; }
+    long long GetTournamentMoneyBalance() const { return m_BalanceInfo.m_llTournamentMoneyBalance; }
+    void SetTournamentMoneyBalance(long long amount) { m_BalanceInfo.m_llTournamentMoneyBalance = amount; }
+    void SetTableRealMoneyInPlay(long long amount) { m_BalanceInfo.m_llTableRealMoneyInPlay = amount; }
+    long long GetTableRealMoneyInPlay() const { return m_BalanceInfo.m_llTableRealMoneyInPlay; }
+    void SetTournamentRealMoneyInPlay(long long amount) { m_BalanceInfo.m_llTournamentRealMoneyInPlay = amount; }
+    long long GetTournamentRealMoneyInPlay() const { return m_BalanceInfo.m_llTournamentRealMoneyInPlay; }
+    void SetTableFunMoneyInPlay(long long amount) { m_BalanceInfo.m_llTableFunMoneyInPlay = amount; }
+    void SetTournFunMoneyInPlay(long long amount) { m_BalanceInfo.m_llTournamentFunMoneyInPlay = amount; }
+    long long GetFunMoneyInPlay() const { return m_BalanceInfo.m_llTableFunMoneyInPlay + m_BalanceInfo.m_llTournamentFunMoneyInPlay; }
+    long long GetTotalMoneyInPlay() const { return m_BalanceInfo.m_llTableRealMoneyInPlay + m_BalanceInfo.m_llTournamentRealMoneyInPlay; }
+    const std::string& GetWalletCurrency() const { return m_BalanceInfo.m_sWalletCurrency; }
+    void SetWalletCurrency(const std::string& currency) { m_BalanceInfo.m_sWalletCurrency = currency; }
+    const std::string& GetNetworkCurrency() const { return m_sNetworkCurrency; }
+    void SetNetworkCurrency(const std::string& currency) { m_sNetworkCurrency = currency; }
+    // Points of types 0 to 2; other types are ignored and read as 0.
+    void SetBalancePointsSession(EBalancePointsType type, long long value);
+    long long GetBalancePointsSession(EBalancePointsType type) const;
+    void SetBalancePointsTotal(EBalancePointsType type, long long value);
+    long long GetBalancePointsTotal(EBalancePointsType type) const;
+    // Zeroes the balances, the wallet currency and the points; money in
+    // play and tournament money stay.
+    void ClearBalanceInfo();
+
+    // Exchange rates: the wallet's single rate, and rates by currency. An
+    // unknown currency is 1.0 when it is the account's own, else 0.0.
+    double GetCurrencyRate() const { return m_dCurrencyRate; }
+    void SetCurrencyRate(double rate) { m_dCurrencyRate = rate; }
+    double GetCurrencyRate(const std::string& currency) const;
+    void SetCurrencyRate(const std::string& currency, double rate) { m_mapCurrencyRates[currency] = rate; }
+
+    // The server's clock.
+    const SServerTime& GetServerTime() const { return m_ServerTime; }
+    void SetServerTime(const SServerTime& time) { m_ServerTime = time; }
+    bool IsServerTimeShown() const { return m_bServerTimeShown; }
+    void SetShowServerTime(bool shown) { m_bServerTimeShown = shown; }
+    // The server's current time in seconds (the local clock plus the difference).
+    long long GetServerTimeMs() const;
+    long long GetUTCTimeDiff(long long t) const { return t - m_ServerTime.m_llTimeDiff; }
+    // A server time (seconds) moved into the zone the player sees times in.
+    long long GetConvertTime(long long t) const;
+
+    // Client services the server switched on.
+    const ClientServicesMap& GetClientServices() const { return m_mapClientServices; }
+    void SetClientServices(const ClientServicesMap& services) { m_mapClientServices = services; }
+    void SetClientService(EPokerServices service, const SServiceData& data) { m_mapClientServices[service] = data; }
+    bool IsServiceExist(EPokerServices service) const { return m_mapClientServices.count(service) > 0; }
+    // False for a service the server did not send.
+    bool IsServiceEnabled(EPokerServices service) const;
+    // The service's configuration text, empty for an unknown service.
+    std::string GetServiceConfigurationProperty(EPokerServices service) const;
+
+    // Responsible gaming and promotions.
+    bool GetPanicButton() const { return m_bPanicButton; }
+    void SetPanicButton(bool enabled) { m_bPanicButton = enabled; }
+    long long GetSelfExcludeTime() const { return m_llSelfExcludeTime; }
+    void SetSelfExcludeTime(long long time) { m_llSelfExcludeTime = time; }
+    bool GetPromotionsRestricted() const { return m_bPromotionsRestricted; }
+    void SetPromotionsRestricted(bool restricted) { m_bPromotionsRestricted = restricted; }
+    const std::string& GetCasinoSideGamesDuringBreakData() const { return m_sCasinoSideGamesDuringBreak; }
+    void SetCasinoSideGamesDuringBreakData(const std::string& data) { m_sCasinoSideGamesDuringBreak = data; }
+    bool GetHasMinigameURLID() const { return m_bHasMinigameURLID; }
+    void SetHasMinigameURLID(bool has) { m_bHasMinigameURLID = has; }
+    CPointsTypeData& GetPointsTypeData() { return m_PointsTypeData; }
+    const CPointsTypeData& GetPointsTypeData() const { return m_PointsTypeData; }
+    CBonusData& GetMyPokerMutableBonusData() { return m_BonusData; }
+    const CBonusData& GetMyPokerBonusData() const { return m_BonusData; }
+    CFavoritesData& GetFavoritesData() { return m_FavoritesData; }
+    const CFavoritesData& GetFavoritesData() const { return m_FavoritesData; }
+    CJackpotsData& GetJackpotsData() { return m_JackpotsData; }
+    const CJackpotsData& GetJackpotsData() const { return m_JackpotsData; }
+
+    // Tickets the player chose for a table or waiting entry; -1 when none.
+    void AddTicketSelectedForTable(long long ticket, long long tableCode) { m_mapSavedTickets[tableCode] = ticket; }
+    long long GetTicketSavedForTable(long long tableCode) const;
+    void DeleteSavedTicketForUse(long long tableCode) { m_mapSavedTickets.erase(tableCode); }
+
+    // Fast-fold sessions being restored; a session never set restores.
+    void SetSpeedTableRestoreSession(long long code, bool restore) { m_mapSpeedRestoreSessions[code] = restore; }
+    bool GetSpeedTableRestoreSession(long long code) const;
+    // Fast-fold tables by room; tournament tables by tournament, with the
+    // request id of the tournament's container subscription.
+    bool AddSpeedTableToRoomCode(long long roomCode, long long tableCode) { return AddToCodeSet(m_mapSpeedRoomTables, roomCode, tableCode); }
+    bool RemoveSpeedTableFromRoomCode(long long roomCode, long long tableCode) { return RemoveFromCodeSet(m_mapSpeedRoomTables, roomCode, tableCode); }
+    bool GetSpeedTablesByRoomCode(long long roomCode, std::set<long long>& tables) const { return GetCodeSet(m_mapSpeedRoomTables, roomCode, tables); }
+    void AddTournamentSubscription(long long tournamentCode, const std::string& requestId) { m_mapTournamentSubscriptions[tournamentCode] = requestId; }
+    std::string GetTournamentSubscription(long long tournamentCode) const;
+    void RemoveTournamentSubscription(long long tournamentCode) { m_mapTournamentSubscriptions.erase(tournamentCode); }
+    // True exactly for the tournament's first table.
+    bool AddTournamentSubscriptionTable(long long tournamentCode, long long tableCode) { return AddToCodeSet(m_mapTournamentTables, tournamentCode, tableCode); }
+    // True when the tournament has no table left.
+    bool RemoveTournamentSubscriptionTable(long long tournamentCode, long long tableCode) { return RemoveFromCodeSet(m_mapTournamentTables, tournamentCode, tableCode); }
+    bool UpdateTournamentSubscriptionTableCode(long long tournamentCode, long long oldCode, long long newCode);
+    bool GetTournamentSubscribedTables(long long tournamentCode, std::set<long long>& tables) const { return GetCodeSet(m_mapTournamentTables, tournamentCode, tables); }
+
+    // Choices saved per table pool (by pool key), and per inner pool of
+    // tournament and fast-fold tables; empty when none.
+    void SetSavedTablePoolSettings(const std::string& pool, const std::pair<std::string, std::string>& setting) { m_mapPoolSettings[pool][setting.first] = setting.second; }
+    std::string GetSavedTablePoolSetting(const std::string& pool, const std::string& name) const { return FindPoolSetting(m_mapPoolSettings, pool, name); }
+    void SetSavedInnerTablePoolSettings(const std::string& pool, const std::pair<std::string, std::string>& setting, bool) { m_mapInnerPoolSettings[pool][setting.first] = setting.second; }
+    std::string GetSavedInnerTablePoolSetting(const std::string& pool, const std::string& name) const { return FindPoolSetting(m_mapInnerPoolSettings, pool, name); }
+    // -----------------------------------------------------------------------
+
 private:
     friend class CPDataHolder;
 
@@ -208,6 +347,41 @@ private:
     std::set<std::pair<EPokerServices, std::string>> m_setExternalResources;
     bool m_bFileUploadThreadStarted = false;
     std::set<EGamesTabsView> m_setGamesTabViewObjects;
+    // general items
+    using TCodeSets = std::map<long long, std::set<long long>>;
+    using TPoolSettings = std::map<std::string, std::map<std::string, std::string>>;
+    static bool AddToCodeSet(TCodeSets& sets, long long key, long long code);
+    static bool RemoveFromCodeSet(TCodeSets& sets, long long key, long long code);
+    static bool GetCodeSet(const TCodeSets& sets, long long key, std::set<long long>& out);
+    static std::string FindPoolSetting(const TPoolSettings& pools, const std::string& pool, const std::string& name);
+    SAccountInfo m_AccountInfo;
+    std::string m_sActiveLanguage;
+    std::string m_sDefaultLanguageCode;
+    SPlayerBalanceInfo m_BalanceInfo;
+    bool m_bRealBalanceSet = false;
+    std::string m_sNetworkCurrency;
+    double m_dCurrencyRate = 0.0;
+    std::map<std::string, double> m_mapCurrencyRates;
+    SServerTime m_ServerTime;
+    bool m_bServerTimeShown = ServerTimeShownByDefault();
+    static bool ServerTimeShownByDefault();
+    ClientServicesMap m_mapClientServices;
+    bool m_bPanicButton = false;
+    long long m_llSelfExcludeTime = 0;
+    bool m_bPromotionsRestricted = false;
+    std::string m_sCasinoSideGamesDuringBreak;
+    bool m_bHasMinigameURLID = false;
+    CPointsTypeData m_PointsTypeData;
+    CBonusData m_BonusData;
+    CFavoritesData m_FavoritesData;
+    CJackpotsData m_JackpotsData;
+    std::map<long long, long long> m_mapSavedTickets;
+    std::map<long long, bool> m_mapSpeedRestoreSessions;
+    TCodeSets m_mapSpeedRoomTables;
+    TCodeSets m_mapTournamentTables;
+    std::map<long long, std::string> m_mapTournamentSubscriptions;
+    TPoolSettings m_mapPoolSettings;
+    TPoolSettings m_mapInnerPoolSettings;
 };
 
 // Guard over the data store: locks its recursive mutex on construction and
