@@ -10,6 +10,9 @@
 #include "PokerCommon/Core/CPokerSharedReadData.h"
 #include "PokerCommon/Core/CPokerSharedSendData.h"
 #include "PokerCommon/Core/CPokerSharedWriteData.h"
+#include "PokerCommon/GeoComply/CGeoComplyManager.h"
+#include "PokerCommon/HandHistory/CHHReplayerHandler.h"
+#include "PokerCommon/HandHistory/CHandHistoryManager.h"
 #include "PokerCommon/Logging/Log.h"
 #include "platform/ExtraCaCertificates.h"
 #include "lobby/QmlTypes/PokerQmlTypes.h"
@@ -77,6 +80,7 @@ CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
     // the faces the connection and the timed jobs call.
     ConstructServerSide();
     ConstructGuiSide();
+    ConstructLifeCycleSide();
     LogStart(LOGGER_STREAM_FILE, s_bLauncherMode);
 
     PokerConfig* config = getPokerConfigInstance();
@@ -108,6 +112,7 @@ CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
 CCommonHandler::~CCommonHandler()
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: destroy\n", "~CCommonHandler");
+    DestroyLifeCycleSide();
     DestroyGuiSide();
     DestroyServerSide();
     StopClientThread();
@@ -116,6 +121,7 @@ CCommonHandler::~CCommonHandler()
     delete m_pInactivityTimer;
     m_pInactivityTimer = nullptr;
     CloseApplicationChecker();
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: FINISH COMMON HANDLER DESTROY\n", "~CCommonHandler");
     LogStop();
 }
 

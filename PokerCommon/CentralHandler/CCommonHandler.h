@@ -35,6 +35,12 @@
 #include <vector>
 
 class QApplication;
+class QQmlApplicationEngine;
+class CQtConnectedTimer;
+class CQtCommonTimer;
+class CHandHistoryManager;
+class CGeoComplyManager;
+class CHHReplayerHandler;
 class QTimer;
 class CCommonHandlerFaces;
 class CCommonHandlerGui;
@@ -314,6 +320,32 @@ public:
     UrlPacksById GetRegulationUrls();
     // ------------------------------------------------------------------------
 
+    // ---- module life cycle: GUI engine and timers handed to new modules,
+    // hand history, replayer, geolocation, waiting-list removal, stop
+    // requests (CCommonHandlerModules.cpp, CCommonHandlerStop.cpp,
+    // CCommonHandlerLifeCycle.cpp) --------------------------------------------
+    // The program's one QML engine (null off the GUI thread) and the two
+    // one-second timers; all three belong to the GUI thread.
+    QQmlApplicationEngine* GetQmlEngine() const { return m_pQmlEngine; }
+    CQtConnectedTimer* GetLoginTimer() const { return m_pLoginTimer; }
+    CQtCommonTimer* GetCommonTimer() const { return m_pCommonTimer; }
+    CHandHistoryManager& GetHandHistoryManager() { return *m_pHandHistoryManager; }
+    CGeoComplyManager& GetGeoComplyManager() { return *m_pGeoComplyManager; }
+    // The running hand replayer; null while its table (126) is not open.
+    void SetHHReplayerHandler(std::unique_ptr<CHHReplayerHandler> handler);
+    CHHReplayerHandler* GetHHReplayerHandler();
+    // Counts the player's open windows per tournament and redraws that
+    // tournament in the lists of the player's tournaments.
+    void UpdateTourneyGamesReopenButton(long long tableCode, bool opened);
+    bool SendRemoveWLEntryRequest(long long entryId);
+    void SendDataRemoveWLEntryRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendUnsubscribeLobbyViewFiltersRequest();
+    bool SendUnsubscribeLobbyNavigationContentEventRequest();
+    // Waits for the destroy jobs at most this long per job at the end of the
+    // stop (1000 ms; shorter in tests).
+    void SetDestroyWaitStepMs(long long ms) { m_llDestroyWaitStepMs = ms; }
+    // ------------------------------------------------------------------------
+
 private:
     CCommonHandler();
 
@@ -415,4 +447,16 @@ private:
     std::atomic<long long> m_llDestroyModuleIntervalMs{2000};
     TModuleFactory m_fnModuleFactory;
     TModuleDestroyer m_fnModuleDestroyer;
+    // ---- module life cycle (see the public block) ----------------------------
+    void ConstructLifeCycleSide();
+    void DestroyLifeCycleSide();
+    QQmlApplicationEngine* m_pQmlEngine = nullptr;
+    CQtConnectedTimer* m_pLoginTimer = nullptr;
+    CQtCommonTimer* m_pCommonTimer = nullptr;
+    std::unique_ptr<CHandHistoryManager> m_pHandHistoryManager;
+    std::unique_ptr<CGeoComplyManager> m_pGeoComplyManager;
+    std::mutex m_replayerMutex;
+    std::unique_ptr<CHHReplayerHandler> m_pHHReplayerHandler;
+    std::atomic<long long> m_llDestroyWaitStepMs{1000};
+    void SaveGeometryAndFreeTablePlace(const CPokerSharedPointer<RIraviObject>& module, long long code);
 };

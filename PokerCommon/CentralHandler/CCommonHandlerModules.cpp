@@ -5,6 +5,10 @@
 #include "PokerCommon/Protocol/Timer/CTimerWorker.h"
 #include "PokerCommon/Core/LoadBaseModule.h"
 #include "PokerCommon/DataStore/CCashTable.h"
+#include "PokerCommon/HandHistory/CHHReplayerHandler.h"
+#include "PokerCommon/HandHistory/CHandHistoryManager.h"
+#include "PokerCommon/Platform/CQtCustomTimer.h"
+#include "PokerCommon/Protocol/QtTimers/CQtConnectedTimer.h"
 #include "PokerCommon/Helpers/LocaleHelpers.h"
 #include "PokerCommon/Logging/Log.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
@@ -19,6 +23,7 @@
 #include "notifications/ModuleTree/CPokerShowModuleNotification.h"
 #include "notifications/Table/CPokerOpenedTablesNotification.h"
 #include "notifications/Table/CPokerSetGeometryNotification.h"
+#include "notifications/WaitingList/CSendRemoveWLEntryRequestNotification.h"
 
 namespace {
 
@@ -78,6 +83,7 @@ void CCommonHandler::CreateModule(EPokerModules type, long long code, long long 
         CPokerSharedPointer<CPokerCreateModuleNotification> create(
             CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_UNKNOWN, 0));
         FillCreateModuleData(create, type, code);
+        create->SetGuiEngine(m_pQmlEngine);
         NotifyModule(create, type, code);
 
         PostCreateModuleInitilisation(type, code, 0);
@@ -115,6 +121,8 @@ void CCommonHandler::FillCreateModuleData(CPokerSharedPointer<RIraviShareCommuni
             lobby->ReadData(root);
         create->SetGuiRoot(root->GetRoot());
         create->SetMainLobbyDataRoot(root->GetMainLobbyDataRoot());
+    } else if (type == EPM_LOBBY_WIDGET && m_pCommonTimer) {
+        create->SetQtCommonTimer(m_pCommonTimer->GetTimer());
     }
 }
 
@@ -134,6 +142,7 @@ void CCommonHandler::PostCreateModuleInitilisation(EPokerModules type, long long
     geometry->AddDefSize(holder->GetDefaultTableWindowSize());
     geometry->AddMaxSize(holder->GetMaxTableWindowSize());
     NotifyModule(geometry, type, code);
+    UpdateTourneyGamesReopenButton(code, true);
 }
 
 void CCommonHandler::GetTablesCounts(int& cashSitIn, int& cashSitOut, int& cashSitOutNextBB, int& tourSitIn,
@@ -251,31 +260,47 @@ void CCommonHandler::CloseModule(EPokerModules type, long long code)
                        CMainLobbyFocusNotification::Construct(EPN_MAIN_LOBBY_FOCUS, EPM_UNKNOWN, 0)),
                    false);
     }
+    if (type == EPM_FAST_FOLD_TABLE) {
+        // The server drops the waiting-list entry before anything else happens.
+        CPokerSharedPointer<CSendRemoveWLEntryRequestNotification> remove(
+            CSendRemoveWLEntryRequestNotification::Construct(EPM_UNKNOWN, 0));
+        remove->SetEntryId(code);
+        SendData(remove);
+        SaveGeometryAndFreeTablePlace(module, code);
+        GetDataHolder()->RemoveWaitingTable(code);
+    }
     if (type == EPM_CASH_TABLE) {
-        CPDataHolder holder = GetDataHolder();
-        if (CPokerSharedPointer<CCashTable> table = holder->GetTable(code)) {
-            if (!table->IsSeated()) {
-                // Only watched: its hand history is not kept.
-                CPokerSharedPointer<CTableRemovedHHNotification> removed(
-                    CTableRemovedHHNotification::Construct(EPN_TABLE_REMOVED_HH, EPM_UNKNOWN,
-                                                           static_cast<unsigned long long>(code)));
-                removed->SetTableCode(code);
-                removed->SetTournamentCode(table->GetTournamentCode());
-                Notify(removed, false);
+        {
+            CPDataHolder holder = GetDataHolder();
+            if (CPokerSharedPointer<CCashTable> table = holder->GetTable(code)) {
+                if (!table->IsSeated()) {
+                    // Only watched: its hand history is not kept.
+                    m_pHandHistoryManager->RemoveHistoryFile(code);
+                    m_pHandHistoryManager->DeleteTableHistory(code);
+                    CPokerSharedPointer<CTableRemovedHHNotification> removed(
+                        CTableRemovedHHNotification::Construct(EPN_TABLE_REMOVED_HH, EPM_UNKNOWN,
+                                                               static_cast<unsigned long long>(code)));
+                    removed->SetTableCode(code);
+                    removed->SetTournamentCode(table->GetTournamentCode());
+                    Notify(removed, false);
+                }
+                table->SetSeated(false);
             }
-            table->SetSeated(false);
+            holder->RemoveClosedTable(code);
+            UpdateTourneyGamesReopenButton(code, false);
+        }
+        SaveGeometryAndFreeTablePlace(module, code);
+    }
+    if (type == EPM_HH_REPLAYER_MODULE) {
+        std::lock_guard<std::mutex> lock(m_replayerMutex);
+        if (m_pHHReplayerHandler) {
+            CPokerSharedPointer<CPokerReadModuleGeometry> geometry(
+                CPokerReadModuleGeometry::Construct(EPM_UNKNOWN, 0));
+            module->ReadData(geometry);
+            m_TablePositioner.SaveReplayerTableGeometry(geometry->GetPosition(), geometry->GetSize());
+            m_pHHReplayerHandler.reset();
         }
     }
-    if (IsTableWindow(type)) {
-        // The module is still alive and answers with its window geometry.
-        CPokerSharedPointer<CPokerReadModuleGeometry> geometry(CPokerReadModuleGeometry::Construct(EPM_UNKNOWN, 0));
-        module->ReadData(geometry);
-        m_TablePositioner.SaveTableGeometry(geometry->GetPosition(), geometry->GetSize(), true);
-        m_TablePositioner.RemoveTable(code);
-        RefreshTablesCounts();
-    }
-    if (type == EPM_FAST_FOLD_TABLE)
-        GetDataHolder()->RemoveWaitingTable(code);
 
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: Add to destroy timeout: type [%d] code[%lld] \n", name, int(type),
         code);
@@ -287,6 +312,16 @@ void CCommonHandler::CloseModule(EPokerModules type, long long code)
     StartDestroyModuleTimeOut(module);
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: Added to destroy timeout: type [%d] code[%lld] \n", name, int(type),
         code);
+}
+
+void CCommonHandler::SaveGeometryAndFreeTablePlace(const CPokerSharedPointer<RIraviObject>& module, long long code)
+{
+    // The module is still alive and answers with its window geometry.
+    CPokerSharedPointer<CPokerReadModuleGeometry> geometry(CPokerReadModuleGeometry::Construct(EPM_UNKNOWN, 0));
+    module->ReadData(geometry);
+    m_TablePositioner.SaveTableGeometry(geometry->GetPosition(), geometry->GetSize(), true);
+    m_TablePositioner.RemoveTable(code);
+    RefreshTablesCounts();
 }
 
 long long CCommonHandler::GetDestroyModuleId()

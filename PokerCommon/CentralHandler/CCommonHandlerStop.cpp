@@ -1,9 +1,16 @@
 // The ordered stop of the central handler.
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
 
+#include "PokerCommon/Application/SingleInstanceCheck.h"
+#include "PokerCommon/Config/PokerConfig.h"
+#include "PokerCommon/GeoComply/CGeoComplyManager.h"
+#include "PokerCommon/HandHistory/CHHReplayerHandler.h"
 #include "PokerCommon/Logging/Log.h"
 #include "PokerCommon/Protocol/Connection/CServerConnection.h"
 #include "PokerCommon/Protocol/Timer/CTimerWorker.h"
+
+#include <chrono>
+#include <thread>
 
 std::vector<CCommonHandler::TModuleKey> CCommonHandler::GetModulesToCloseAtStop()
 {
@@ -21,6 +28,8 @@ std::vector<CCommonHandler::TModuleKey> CCommonHandler::GetModulesToCloseAtStop(
             list.push_back(key);
     }
     list.emplace_back(EPM_LOBBY_WIDGET, 0);
+    if (CHHReplayerHandler* replayer = GetHHReplayerHandler())
+        list.emplace_back(EPM_HH_REPLAYER_MODULE, replayer->GetHHReplayerTableCode());
     if (m_ModulesHolder.Get(EPM_HELP_WINDOW, 0, -1))
         list.emplace_back(EPM_HELP_WINDOW, 0);
     return list;
@@ -31,7 +40,13 @@ void CCommonHandler::StopCommonHandler()
     const char* name = "StopCommonHandler";
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: START STOP COMMON HANDLER\n", name);
 
+    if (getPokerConfigInstance()->GetValueAsBool("geo.comply.enabled", false))
+        m_pGeoComplyManager->UninitializeGeoComplyClient();
+
     StoreSettingsOnServerAtClose();
+
+    SendUnsubscribeLobbyViewFiltersRequest();
+    SendUnsubscribeLobbyNavigationContentEventRequest();
 
     // Jobs that would keep talking to the server.
     GetTimerWorker().RemoveProcessor(EOTOT_SEND_MESSAGE, 50025);
@@ -55,13 +70,37 @@ void CCommonHandler::StopCommonHandler()
         CServerConnection::DeleteInstance();
     }
 
+    bool logoutMessage = false;
+    {
+        CPDataHolder holder = GetDataHolder();
+        logoutMessage = holder->GetLogInOutMessagesData().CheckIfMessageTypeExists("logout");
+    }
+    if (logoutMessage) {
+        // The dialog's answer (notification 57) goes on with the last steps.
+        OpenLogInOutMessageDialog(EPM_DIALOG_LOGOUT_MESSAGE, {});
+        return;
+    }
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: FINISH STOP COMMON HANDLER\n", name);
     ExecuteAfterLogoutMessageCondition();
 }
 
 void CCommonHandler::ExecuteAfterLogoutMessageCondition()
 {
+    const char* name = "ExecuteAfterLogoutMessageCondition";
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "ExecuteAfterLogoutMessageCondition Enter\n");
     CloseModule(EPM_DIALOG_MANAGER, 0);
+    CloseApplicationChecker();
+
+    // A module that never says it is ready is not waited for forever.
+    CTimerWorker& worker = GetTimerWorker();
+    const size_t jobs = worker.ObjectsCount();
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "START WAIT FOR DESTROY PROCESSORS (%d)\n", int(jobs));
+    const long long stepMs = m_llDestroyWaitStepMs.load();
+    for (size_t sleeps = 0; sleeps < 2 * jobs + 1 && worker.IsDestroyModuleProcessorExist(); ++sleeps)
+        std::this_thread::sleep_for(std::chrono::milliseconds(stepMs));
+    worker.StopWorkerThread();
+
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: WE ARE FINISHED! \n", name);
     if (m_bClientThreadRunning.load()) {
         // The client thread ends on the exit event and then ends the application.
         m_bStopRequested = true;
@@ -69,6 +108,12 @@ void CCommonHandler::ExecuteAfterLogoutMessageCondition()
     } else {
         TerminateApplication();
     }
+}
+
+bool CCommonHandler::HandleNotificationLogoutMessageClosed(CPokerSharedPointer<RIraviShareCommunication>)
+{
+    ExecuteAfterLogoutMessageCondition();
+    return true;
 }
 
 void CCommonHandler::StoreSpecialToTheServer()

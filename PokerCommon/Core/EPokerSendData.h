@@ -6,4 +6,7 @@
 enum EPokerSendData : int32_t
 {
     EPSD_UNDEFINED = 0,
+    // module life cycle and stop
+    EPSD_REMOVE_WL_ENTRY = 57,
+    EPSD_UNSUBSCRIBE_LEADERBOARDS = 83,
 };

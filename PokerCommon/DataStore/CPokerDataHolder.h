@@ -7,6 +7,7 @@
 #include "tournament/Model/CTournamentPlayerRegistrations.h"
 #include "PokerCommon/DataStore/SPlayerToken.h"
 #include "PokerCommon/DataStore/CCommonSettingsData.h"
+#include "PokerCommon/DataStore/CLogInOutMessagesData.h"
 // General items: account, balances, server time, services, promotions, pools.
 #include "PokerCommon/DataStore/CBonusData.h"
 #include "PokerCommon/DataStore/CFavoritesData.h"
@@ -316,6 +317,22 @@ public:
     std::string GetSavedInnerTablePoolSetting(const std::string& pool, const std::string& name) const { return FindPoolSetting(m_mapInnerPoolSettings, pool, name); }
     // -----------------------------------------------------------------------
 
+    // ---- closed tables, log-in/out messages, tournament open tables --------
+    // (module closing and stop)
+    // Codes of table windows closed in this run.
+    void AddClosedTable(long long code) { m_setClosedTables.insert(code); }
+    void RemoveClosedTable(long long code) { m_setClosedTables.erase(code); }
+    bool IsClosedTable(long long code) const { return m_setClosedTables.count(code) > 0; }
+    CLogInOutMessagesData& GetLogInOutMessagesData() { return m_LogInOutMessagesData; }
+    // The player's open table windows per tournament.
+    void ChangeTournamentOpenedTables(long long tournamentCode, int delta) { m_mapTournamentOpenedTables[tournamentCode] += delta; }
+    int GetTournamentOpenedTables(long long tournamentCode) const
+    {
+        const auto it = m_mapTournamentOpenedTables.find(tournamentCode);
+        return it == m_mapTournamentOpenedTables.end() ? 0 : it->second;
+    }
+    // -----------------------------------------------------------------------
+
 private:
     friend class CPDataHolder;
 
@@ -382,6 +399,10 @@ private:
     std::map<long long, std::string> m_mapTournamentSubscriptions;
     TPoolSettings m_mapPoolSettings;
     TPoolSettings m_mapInnerPoolSettings;
+    // closed tables, log-in/out messages, tournament open tables
+    std::set<long long> m_setClosedTables;
+    CLogInOutMessagesData m_LogInOutMessagesData;
+    std::map<long long, int> m_mapTournamentOpenedTables;
 };
 
 // Guard over the data store: locks its recursive mutex on construction and

@@ -6,6 +6,7 @@
 
 class QObject;
 class QQmlApplicationEngine;
+class QTimer;
 // Asks a module (or the central handler's GUI companion) to create its GUI on the given QML engine.
 class CPokerCreateModuleNotification : public CPokerSharedNotification
 {
@@ -25,6 +26,9 @@ public:
     void SetGuiRoot(QObject* value) { m_pGuiRoot = value; }
     QObject* GetMainLobbyDataRoot() const { return m_pMainLobbyDataRoot; }
     void SetMainLobbyDataRoot(QObject* value) { m_pMainLobbyDataRoot = value; }
+    // For the main lobby: the timer object of the central handler's common timer.
+    QTimer* GetQtCommonTimer() const { return m_pQtCommonTimer; }
+    void SetQtCommonTimer(QTimer* value) { m_pQtCommonTimer = value; }
 
 protected:
     CPokerCreateModuleNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
@@ -36,4 +40,5 @@ private:
     QQmlApplicationEngine* m_pGuiEngine = nullptr;
     QObject* m_pGuiRoot = nullptr;
     QObject* m_pMainLobbyDataRoot = nullptr;
+    QTimer* m_pQtCommonTimer = nullptr;
 };

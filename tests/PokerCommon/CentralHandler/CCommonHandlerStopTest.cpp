@@ -52,6 +52,8 @@ TEST_F(StopTest, CloseTimeSettingsAndLogoutAreWrittenBeforeTheConnectionCloses)
         },
         [](RIraviObject*) {});
     m_pHandler->GetDataHolder()->SetMaxTablesCount(4);
+    // The modules never say they are ready: the final wait runs out in short steps.
+    m_pHandler->SetDestroyWaitStepMs(10);
     m_pHandler->InitiateCommonHandler();
     ASSERT_TRUE(WaitUntil([&] { return !server.Frames().empty() && server.HasClient(); }));
     m_pHandler->CreateModule(EPM_CASH_TABLE, 21);
@@ -100,6 +102,14 @@ TEST_F(StopTest, CloseTimeSettingsAndLogoutAreWrittenBeforeTheConnectionCloses)
     m_pHandler->GetRememberModuleLastState().StoreSettings(modulesState);
     EXPECT_FALSE(modulesState.empty());
     EXPECT_EQ(values["modulesState"], modulesState);
+    // The lobby unsubscriptions go between the close-time settings and the
+    // stored positions.
+    std::vector<int> order;
+    for (const SReceivedFrame& frame : frames) {
+        if (frame.classId == 50096 || frame.classId == 50099 || frame.classId == 60140 || frame.classId == 60112)
+            order.push_back(frame.classId);
+    }
+    EXPECT_EQ(order, (std::vector<int>{60140, 60140, 50096, 50099, 60140, 60112}));
     EXPECT_EQ(frames.back().classId, 60112);
     generated::PokerLogoutRequest logout;
     ASSERT_TRUE(logout.ParseFromArray(frames.back().payload.constData(), int(frames.back().payload.size())));

@@ -1,0 +1,287 @@
+// What creating and closing top-level modules hands out and settles: the
+// engine and common timer of a new module, tournament open-table counts,
+// hand-history files, the waiting-list entry, the replayer table and the
+// log-out message that holds the stop.
+#include "PokerCommon/CentralHandler/CCommonHandlerNotifications.h"
+#include "PokerCommon/DataStore/CCashTable.h"
+#include "PokerCommon/DataStore/CServerConfig.h"
+#include "PokerCommon/HandHistory/CHHReplayerHandler.h"
+#include "PokerCommon/HandHistory/CHandHistoryManager.h"
+#include "PokerCommon/Platform/CQtCustomTimer.h"
+#include "PokerCommon/Protocol/QtTimers/CQtConnectedTimer.h"
+#include "PokerCommon/Protocol/Socket/CSocket.h"
+#include "notifications/Dialogs/CCreatePokerDialogNotification.h"
+#include "notifications/HandHistory/CTableRemovedHHNotification.h"
+#include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
+#include "notifications/Tournament/CTournamentUpdateNotification.h"
+#include "publisher/remove_wl_entry_request.pb.h"
+#include "tests/PokerCommon/CentralHandler/CTestTopModule.h"
+#include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
+#include "tests/support/CTestGameServer.h"
+#include "tests/support/TestWait.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+
+#include <algorithm>
+#include <map>
+
+namespace generated = com::corvalde::poker::protocols::generated;
+
+namespace {
+
+class ModuleCloseTest : public CHandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        CHandlerFixture::SetUp();
+        CTestPki::Instance().TrustTestCaInClient();
+        CSocket::SetReconnectDelayMs(100);
+        m_pHandler->SetModuleFactoryForTests(
+            [this](EPokerModules type, long long code, RIraviObject*, CPokerSharedPointer<RIraviObject>& module) {
+                auto* made = new CTestTopModule(type, static_cast<unsigned long long>(code), m_iNotReady);
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_made[{type, code}] = made;
+                module = CPokerSharedPointer<RIraviObject>(made);
+                m_keep.push_back(module);
+            },
+            [](RIraviObject*) {});
+        m_pHandler->GetDataHolder()->SetMaxTablesCount(10);
+        m_pHandler->SetDestroyModuleIntervalMs(20);
+        m_pHandler->SetDestroyWaitStepMs(10);
+    }
+    void TearDown() override
+    {
+        CHandlerFixture::TearDown();
+        PumpEvents(20);
+        CSocket::SetReconnectDelayMs(1000);
+    }
+
+    // Starts the handler against the loopback peer; false when it never connected.
+    bool StartConnected()
+    {
+        if (!server.Listen())
+            return false;
+        CServerConfig config = m_pHandler->GetServerConfig();
+        config.m_vecServers = {{"localhost", server.Port()}};
+        m_pHandler->SetServerConfig(config);
+        m_pHandler->InitiateCommonHandler();
+        return WaitUntil([&] { return !server.Frames().empty() && server.HasClient(); });
+    }
+    CTestTopModule* Made(EPokerModules type, long long code)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_made.find({type, code});
+        return it == m_made.end() ? nullptr : it->second;
+    }
+    CTestTopModule* RegisterTop(EPokerModules type, long long code)
+    {
+        auto* module = new CTestTopModule(type, static_cast<unsigned long long>(code), m_iNotReady);
+        m_pHandler->RegisterModule(type, code, CPokerSharedPointer<RIraviObject>(module));
+        m_keep.emplace_back(m_pHandler->GetModule(type, code));
+        return module;
+    }
+    void AddTableRecord(long long code, long long tournamentCode, bool seated = false)
+    {
+        CPokerSharedPointer<CCashTable> table(new CCashTable);
+        table->SetTableCode(code);
+        table->SetTournamentCode(tournamentCode);
+        table->SetSeated(seated);
+        m_pHandler->GetDataHolder()->SetTable(code, table);
+    }
+    static bool Has(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+    CTestGameServer server;
+    int m_iNotReady = 0;
+    std::mutex m_mutex;
+    std::map<std::pair<EPokerModules, long long>, CTestTopModule*> m_made;
+    std::vector<CPokerSharedPointer<RIraviObject>> m_keep;
+};
+
+} // namespace
+
+TEST_F(ModuleCloseTest, NewModulesGetTheEngineTheLobbyAlsoTheCommonTimerWaitingWindowsNoTableCounts)
+{
+    ASSERT_NE(m_pHandler->GetQmlEngine(), nullptr);
+    ASSERT_NE(m_pHandler->GetCommonTimer(), nullptr);
+    m_pHandler->InitiateCommonHandler();
+    AddTableRecord(40, -1);
+    m_pHandler->CreateModule(EPM_LOBBY_WIDGET, 0);
+    m_pHandler->CreateModule(EPM_CASH_TABLE, 40);
+    m_pHandler->CreateModule(EPM_FAST_FOLD_TABLE, 41);
+
+    CTestTopModule* lobby = Made(EPM_LOBBY_WIDGET, 0);
+    CTestTopModule* waiting = Made(EPM_FAST_FOLD_TABLE, 41);
+    CTestTopModule* table = Made(EPM_CASH_TABLE, 40);
+    ASSERT_TRUE(lobby && waiting && table);
+    ASSERT_TRUE(lobby->WaitFor(2));
+    ASSERT_TRUE(table->WaitFor(4));
+    ASSERT_TRUE(waiting->WaitFor(4));
+
+    auto createOf = [](CTestTopModule* module) -> CPokerCreateModuleNotification* {
+        const std::vector<int> ids = module->Ids();
+        const auto it = std::find(ids.begin(), ids.end(), int(EPN_CREATE_MODULE));
+        return it == ids.end() ? nullptr
+                               : dynamic_cast<CPokerCreateModuleNotification*>(module->At(size_t(it - ids.begin())).get());
+    };
+    struct SCase
+    {
+        CTestTopModule* module;
+        bool withTimer;
+    };
+    for (const SCase& c : {SCase{lobby, true}, SCase{waiting, false}, SCase{table, false}}) {
+        CPokerCreateModuleNotification* create = createOf(c.module);
+        ASSERT_NE(create, nullptr);
+        EXPECT_EQ(create->GetGuiEngine(), m_pHandler->GetQmlEngine());
+        EXPECT_EQ(create->GetQtCommonTimer(),
+                  c.withTimer ? static_cast<QTimer*>(m_pHandler->GetCommonTimer()->GetTimer()) : nullptr);
+    }
+
+    // Opening the waiting window refreshed the counts: the table hears of them, the waiting window never.
+    PumpEvents(50);
+    EXPECT_TRUE(Has(table->Ids(), EPN_OPENED_TABLES));
+    EXPECT_FALSE(Has(waiting->Ids(), EPN_OPENED_TABLES));
+}
+
+TEST_F(ModuleCloseTest, TournamentTableWindowsAreCountedPerTournamentAndRedrawTheTournament)
+{
+    m_pHandler->InitiateCommonHandler();
+    CTestTopModule* lobby = RegisterTop(EPM_LOBBY_WIDGET, 0);
+    m_pHandler->SubscribeForNotification(EPN_TOURNAMENT_UPDATE, EPM_LOBBY_WIDGET, 0);
+    AddTableRecord(51, 900);
+    AddTableRecord(52, 900);
+    AddTableRecord(53, -1); // a cash table changes no count
+
+    m_pHandler->CreateModule(EPM_CASH_TABLE, 51);
+    m_pHandler->CreateModule(EPM_CASH_TABLE, 52);
+    m_pHandler->CreateModule(EPM_CASH_TABLE, 53);
+    EXPECT_EQ(m_pHandler->GetDataHolder()->GetTournamentOpenedTables(900), 2);
+    m_pHandler->CloseModule(EPM_CASH_TABLE, 51);
+    m_pHandler->CloseModule(EPM_CASH_TABLE, 53);
+    EXPECT_EQ(m_pHandler->GetDataHolder()->GetTournamentOpenedTables(900), 1);
+
+    ASSERT_TRUE(lobby->WaitFor(3));
+    PumpEvents(50);
+    ASSERT_EQ(lobby->Ids(), (std::vector<int>{EPN_TOURNAMENT_UPDATE, EPN_TOURNAMENT_UPDATE, EPN_TOURNAMENT_UPDATE}));
+    auto* update = dynamic_cast<CTournamentUpdateNotification*>(lobby->At(2).get());
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->GetRequestId(), "MyTourneysForceUpdate");
+    EXPECT_EQ(update->GetContainers(), (std::vector<long long>{900}));
+}
+
+TEST_F(ModuleCloseTest, ClosingAWatchedTableDeletesItsHandFilesASeatedTableKeepsThem)
+{
+    m_pHandler->InitiateCommonHandler();
+    CTestTopModule* lobby = RegisterTop(EPM_LOBBY_WIDGET, 0);
+    m_pHandler->SubscribeForNotification(EPN_TABLE_REMOVED_HH, EPM_LOBBY_WIDGET, 0);
+    CHandHistoryManager& history = m_pHandler->GetHandHistoryManager();
+    // Names that would leave the player's folder are refused.
+    EXPECT_FALSE(history.CreateHistory("1700000000000", "../elsewhere"));
+    EXPECT_FALSE(history.CreateHistory("..", "nick"));
+    ASSERT_TRUE(history.CreateHistory("1700000000000", "nick"));
+    ASSERT_TRUE(history.StoreHandHystory(61, 1001, 61, true, 0, {'a', 'b'}));
+    ASSERT_TRUE(history.StoreHandHystory(62, 1002, 62, false, 0, {'c'}));
+    const QString watched = QString::fromStdString(history.GetSessionFolder(61, 0));
+    const QString seated = QString::fromStdString(history.GetSessionFolder(62, 0));
+    ASSERT_TRUE(QFile::exists(watched + "/1001"));
+    ASSERT_TRUE(QFile::exists(seated + "/1002"));
+    EXPECT_EQ(QFileInfo(watched + "/1001").size(), 4 + 2);
+
+    AddTableRecord(61, -1, false);
+    AddTableRecord(62, -1, true);
+    m_pHandler->GetDataHolder()->AddClosedTable(61);
+    m_pHandler->CreateModule(EPM_CASH_TABLE, 61);
+    m_pHandler->CreateModule(EPM_CASH_TABLE, 62);
+    m_pHandler->CloseModule(EPM_CASH_TABLE, 61);
+    m_pHandler->CloseModule(EPM_CASH_TABLE, 62);
+
+    EXPECT_FALSE(QDir(watched).exists());
+    EXPECT_TRUE(QFile::exists(seated + "/1002"));
+    const auto tabs = history.GetAllTabs();
+    EXPECT_EQ(tabs.count(61), 0u);
+    EXPECT_EQ(tabs.count(62), 1u);
+    EXPECT_FALSE(m_pHandler->GetDataHolder()->IsClosedTable(61));
+    EXPECT_FALSE(m_pHandler->GetDataHolder()->GetTable(62)->IsSeated());
+
+    ASSERT_TRUE(lobby->WaitFor(1));
+    PumpEvents(50);
+    EXPECT_EQ(lobby->Ids(), (std::vector<int>{EPN_TABLE_REMOVED_HH}));
+    auto* removed = dynamic_cast<CTableRemovedHHNotification*>(lobby->At(0).get());
+    ASSERT_NE(removed, nullptr);
+    EXPECT_EQ(removed->GetTableCode(), 61);
+}
+
+TEST_F(ModuleCloseTest, ClosingAWaitingListWindowFirstAsksTheServerToDropTheEntry)
+{
+    ASSERT_TRUE(StartConnected());
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        CPokerSharedPointer<CCashTable> record(new CCashTable);
+        record->SetTableCode(77);
+        holder->SetWaitingTable(77, record);
+    }
+    m_pHandler->CreateModule(EPM_FAST_FOLD_TABLE, 77);
+    CTestTopModule* window = Made(EPM_FAST_FOLD_TABLE, 77);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->WaitFor(4));
+    EXPECT_EQ(m_pHandler->GetTablePositioner().GetTablesCount(), 1u);
+    server.ClearRecord();
+
+    m_pHandler->CloseModule(EPM_FAST_FOLD_TABLE, 77);
+    EXPECT_FALSE(m_pHandler->GetDataHolder()->GetWaitingTable(77));
+    EXPECT_EQ(m_pHandler->GetTablePositioner().GetTablesCount(), 0u);
+    EXPECT_EQ(window->Ids().back(), EPN_HIDE_MODULE);
+
+    ASSERT_TRUE(WaitUntil([&] { return !server.Frames().empty(); }));
+    const SReceivedFrame& first = server.Frames().front();
+    ASSERT_EQ(first.classId, 50057);
+    generated::RemoveWLEntryRequest request;
+    ASSERT_TRUE(request.ParseFromArray(first.payload.constData(), int(first.payload.size())));
+    EXPECT_EQ(request.entry_id(), 77);
+}
+
+TEST_F(ModuleCloseTest, ClosingTheReplayerTableKeepsItsGeometryAndEndsTheReplayer)
+{
+    m_pHandler->InitiateCommonHandler();
+    m_pHandler->SetHHReplayerHandler(std::make_unique<CHHReplayerHandler>(880));
+    m_pHandler->CreateModule(EPM_HH_REPLAYER_MODULE, 880);
+    ASSERT_NE(Made(EPM_HH_REPLAYER_MODULE, 880), nullptr);
+
+    m_pHandler->CloseModule(EPM_HH_REPLAYER_MODULE, 880);
+    EXPECT_EQ(m_pHandler->GetHHReplayerHandler(), nullptr);
+    pokerPoint_t position;
+    pokerSize_t size;
+    m_pHandler->GetTablePositioner().GetReplayerTableGeometry(position, size);
+    EXPECT_EQ(position, (pokerPoint_t{40, 30}));
+    EXPECT_EQ(size, (pokerSize_t{800, 600}));
+}
+
+TEST_F(ModuleCloseTest, AStoredLogoutMessageHoldsTheStopUntilItsDialogIsClosed)
+{
+    ASSERT_TRUE(StartConnected());
+    CTestTopModule* manager = RegisterTop(EPM_DIALOG_MANAGER, 0);
+    m_pHandler->CreateModule(EPM_LOBBY_WIDGET, 0);
+    m_pHandler->GetDataHolder()->GetLogInOutMessagesData().AddLogInOutMessage("logout", 0, "See you");
+
+    EXPECT_TRUE(m_pHandler->HandleNotification(CPokerSharedPointer<RIraviShareCommunication>(
+        new CPokerPlainNotification(EPN_STOP_COMMON_HANDLER, EPM_UNKNOWN, 0, "CStopCommonHandlerNotification"))));
+
+    // The link is gone, the log-out message is shown and the client still runs.
+    ASSERT_TRUE(WaitUntil([&] { return !server.HasClient(); }));
+    EXPECT_EQ(server.ClassIds().back(), 60112);
+    ASSERT_TRUE(manager->WaitFor(1));
+    auto* dialog = dynamic_cast<CCreatePokerDialogNotification*>(manager->At(0).get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetDialogId(), EPM_DIALOG_LOGOUT_MESSAGE);
+    PumpEvents(100);
+    EXPECT_TRUE(m_pHandler->IsClientThreadRunning());
+    EXPECT_TRUE(m_pHandler->GetModule(EPM_DIALOG_MANAGER, 0));
+
+    // The dialog's answer finishes the stop.
+    EXPECT_TRUE(m_pHandler->HandleNotification(CPokerSharedPointer<RIraviShareCommunication>(
+        new CPokerPlainNotification(EPokerNotifications(57), EPM_UNKNOWN, 0, "CLogoutMsgClosedNotification"))));
+    EXPECT_FALSE(m_pHandler->GetModule(EPM_DIALOG_MANAGER, 0));
+    EXPECT_TRUE(Has(manager->Ids(), EPN_HIDE_MODULE));
+    EXPECT_TRUE(WaitUntil([&] { return !m_pHandler->IsClientThreadRunning(); }));
+}
