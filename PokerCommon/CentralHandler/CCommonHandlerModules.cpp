@@ -11,6 +11,8 @@
 #include "PokerCommon/Protocol/QtTimers/CQtConnectedTimer.h"
 #include "PokerCommon/Helpers/LocaleHelpers.h"
 #include "PokerCommon/Logging/Log.h"
+#include "tournament/Model/CTournament.h"
+#include "tournament/Model/CTournamentGridInfo.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/HandHistory/CTableRemovedHHNotification.h"
 #include "notifications/ModuleTree/CDestroyModuleNotification.h"
@@ -174,8 +176,11 @@ void CCommonHandler::GetTablesCounts(int& cashSitIn, int& cashSitOut, int& cashS
             ++tourSitOut;
             continue;
         }
-        // A lottery sit-and-go that has not started is not counted; the store
-        // does not know lottery tournaments yet, so every tournament table counts.
+        // A lottery sit-and-go that has not started yet is not counted.
+        CPokerSharedPointer<CTournament> tournament = holder->GetTournament(table->GetTournamentCode());
+        const CTournamentGridInfo* grid = tournament ? tournament->GetTournamentGridInfo() : nullptr;
+        if (grid && grid->GetSrjType() > 0 && !grid->IsRunning())
+            continue;
         ++tourSitIn;
         if (!table->IsSitoutSpeedTable() && !fastFold)
             ++tourSitOutNextBB;

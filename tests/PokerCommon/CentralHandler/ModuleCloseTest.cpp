@@ -19,6 +19,8 @@
 #include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
 #include "tests/support/CTestGameServer.h"
 #include "tests/support/TestWait.h"
+#include "tournament/Model/CTournament.h"
+#include "tournament/Model/CTournamentGridInfo.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -284,4 +286,31 @@ TEST_F(ModuleCloseTest, AStoredLogoutMessageHoldsTheStopUntilItsDialogIsClosed)
     EXPECT_FALSE(m_pHandler->GetModule(EPM_DIALOG_MANAGER, 0));
     EXPECT_TRUE(Has(manager->Ids(), EPN_HIDE_MODULE));
     EXPECT_TRUE(WaitUntil([&] { return !m_pHandler->IsClientThreadRunning(); }));
+}
+
+TEST_F(ModuleCloseTest, ALotterySitAndGoTableCountsOnlyOnceItsTournamentRuns)
+{
+    m_pHandler->InitiateCommonHandler();
+    auto addTournament = [&](long long code, int srjType, int state) {
+        CPokerSharedPointer<CTournament> tournament(new CTournament);
+        auto grid = std::make_unique<CTournamentGridInfo>();
+        grid->SetSrjType(srjType);
+        grid->SetTournamentState(state);
+        tournament->SetTournamentGridInfo(std::move(grid));
+        m_pHandler->GetDataHolder()->SetTournament(code, tournament);
+    };
+    addTournament(700, 1, ETS_REGISTERING); // lottery, not started
+    addTournament(701, 1, ETS_RUNNING);     // lottery, running
+    addTournament(702, 0, ETS_REGISTERING); // not a lottery
+    AddTableRecord(71, 700);
+    AddTableRecord(72, 701);
+    AddTableRecord(73, 702);
+    AddTableRecord(74, 703); // tournament the store does not know
+    for (long long code : {71, 72, 73, 74})
+        m_pHandler->CreateModule(EPM_CASH_TABLE, code);
+
+    int c[9] = {};
+    m_pHandler->GetTablesCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]);
+    EXPECT_EQ(c[3], 3); // tournament tables sitting in: all but the lottery that has not started
+    EXPECT_EQ(c[5], 3);
 }
