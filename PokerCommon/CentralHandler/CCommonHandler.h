@@ -295,6 +295,19 @@ public:
     void ExecuteAfterLogoutMessageCondition();
     CTablePositioner& GetTablePositioner() { return m_TablePositioner; }
 
+    // ---- tournament lobby pre-creation: record lookups and currency rates --
+    // (CCommonHandlerPrecreateTournament.cpp)
+    // The records of a tournament the store holds (see GetTournamentInfoFromDataHolder);
+    // null when absent. They stay owned by the tournament in the store.
+    CTournamentGridInfo* GetTournamentGridInfoFromDataHolder(int containerKind, long long code);
+    CTournamentSideInfo* GetTournamentSideInfoFromDataHolder(int containerKind, long long code);
+    CTournamentLobbyInfo* GetTournamentLobbyInfoFromDataHolder(int containerKind, long long code);
+    // The stored rate of the currency, 1 when there is none; asks the server
+    // for a fresh one at most once an hour while logged in.
+    double GetCurrencyRate(const std::string& currency);
+    bool SendGetCurrencyRateRequest(const std::string& currency);
+    // ------------------------------------------------------------------------
+
     // Seam for tests: what makes and destroys top-level modules (the
     // libraries' factories when unset).
     using TModuleFactory =
@@ -446,6 +459,9 @@ private:
     std::atomic<long long> m_llDestroyCounter{0};
     std::atomic<long long> m_llDestroyModuleIntervalMs{2000};
     TModuleFactory m_fnModuleFactory;
+    // tournament lobby pre-creation: last rate request per currency (seconds,
+    // local clock), guarded by the data store's lock
+    std::map<std::string, long long> m_mapCurrencyRateRefreshTimes;
     TModuleDestroyer m_fnModuleDestroyer;
     // ---- module life cycle (see the public block) ----------------------------
     void ConstructLifeCycleSide();

@@ -126,6 +126,8 @@ public:
     const CTournamentPlayerRegistrations& GetTournamentSelfRegistrationsData() const { return m_TournamentSelfRegistrations; }
     // True when an own entry of the tournament is in game and not dropped out.
     bool HasTournamentSelfActiveEntry(long long tournamentCode) const;
+    // True when the tournament's players list holds the player in game.
+    bool GetTournamentSelfPlayerActive(const CPokerSharedPointer<CTournament>& tournament) const;
     // Tournaments recommended in a tournament's lobby: (code, flag) pairs.
     using TRecommendedTournaments = std::vector<std::pair<long long, bool>>;
     bool GetRecommendedTournamentsData(long long code, TRecommendedTournaments& list) const;

@@ -74,6 +74,17 @@ bool CPokerDataHolder::HasTournamentSelfActiveEntry(long long tournamentCode) co
     return false;
 }
 
+bool CPokerDataHolder::GetTournamentSelfPlayerActive(const CPokerSharedPointer<CTournament>& tournament) const
+{
+    const CTournamentPlayersInfo* players = tournament ? tournament->GetTournamentPlayersInfo() : nullptr;
+    if (!players)
+        return false;
+    for (const ITournamentPlayer* player : players->GetPlayersList())
+        if (player && player->GetInGame() && player->GetNickname() == GetNickname())
+            return true;
+    return false;
+}
+
 bool CPokerDataHolder::GetRecommendedTournamentsData(long long code, TRecommendedTournaments& list) const
 {
     const auto it = m_mapRecommendedTournaments.find(code);
