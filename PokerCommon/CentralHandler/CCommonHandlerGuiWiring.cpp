@@ -159,7 +159,7 @@ void CCommonHandler::InitCommonHandlerGui()
 
     CPokerSharedPointer<CPokerCreateModuleNotification> create(
         CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_UNKNOWN, 0));
-    create->SetGuiEngine(nullptr); // the handler keeps no QML engine of its own yet
+    create->SetGuiEngine(m_pQmlEngine);
     gui->Command(PokerStaticCast<RIraviShareCommunication>(create), true);
 }
 
