@@ -41,6 +41,10 @@ class CQtCommonTimer;
 class CHandHistoryManager;
 class CGeoComplyManager;
 class CHHReplayerHandler;
+// table pre-creation
+enum ECustomTableTypes : int;
+enum ETableThemeEditorType : int;
+enum EContainerType : int32_t;
 class QTimer;
 class CCommonHandlerFaces;
 class CCommonHandlerGui;
@@ -331,6 +335,16 @@ public:
     // The regulation links a table shows: every id of the online set when
     // logged in, of the offline set otherwise, each with its stored entries.
     UrlPacksById GetRegulationUrls();
+    // 1 when service 3 configures fast-fold poker type 1, else 0.
+    int GetSpeedPokerTypeFromConfiguration();
+    // The avatar code tables of a custom type show for an avatar index.
+    static int CheckForCustomAvatarCode(int avatarIndex, int avatarCode, ECustomTableTypes customType);
+    // The themes editor's kind of a table or waiting-list table; -1 for none.
+    ETableThemeEditorType GetTableThemeEditorType(long long tableCode);
+    // Subscribes to the containers; on success the subscription is kept in
+    // the store with the request that ends it.
+    bool SendSubscribeContainerRequest(const std::set<long long>& codes, int subscriptionType, EContainerType type,
+                                       const std::string& requestId, EActiveSubscriptionType activeType);
     // ------------------------------------------------------------------------
 
     // ---- module life cycle: GUI engine and timers handed to new modules,

@@ -1,5 +1,14 @@
 #pragma once
 
+#include "PokerCommon/DataStore/CCashTableGridInfo.h"
+#include "PokerCommon/DataStore/CCashTableSideInfo.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
 // A lobby table record as the data store keeps it.
 class CCashTable
 {
@@ -17,9 +26,15 @@ public:
     long long GetSpeedRoomCode() const { return m_llSpeedRoomCode; }
     void SetSpeedRoomCode(long long code) { m_llSpeedRoomCode = code; }
 
-    // The grid's speed mode: the table is a fast-fold table.
-    bool GetSpeedMode() const { return m_bSpeedMode; }
-    void SetSpeedMode(bool speedMode) { m_bSpeedMode = speedMode; }
+    // The grid's speed mode: the table is a fast-fold table. Setting it
+    // gives the table a grid record when it has none.
+    bool GetSpeedMode() const { return m_pGridInfo && m_pGridInfo->IsSpeedMode(); }
+    void SetSpeedMode(bool speedMode)
+    {
+        if (!m_pGridInfo)
+            m_pGridInfo = std::make_unique<CCashTableGridInfo>();
+        m_pGridInfo->SetSpeedMode(speedMode);
+    }
     bool IsSitoutSpeedTable() const { return m_bSitoutSpeedTable; }
     void SetSitoutSpeedTable(bool sitout) { m_bSitoutSpeedTable = sitout; }
 
@@ -31,11 +46,45 @@ public:
     bool GetNextBigBlindOption() const { return m_bNextBigBlind; }
     void SetNextBigBlindOption(bool on) { m_bNextBigBlind = on; }
 
+    // Lobby records; null until the lobby sent them.
+    CCashTableGridInfo* GetCashTableGridInfo() const { return m_pGridInfo.get(); }
+    void SetCashTableGridInfo(std::unique_ptr<CCashTableGridInfo> grid) { m_pGridInfo = std::move(grid); }
+    CCashTableSideInfo* GetCashTableSideInfo() const { return m_pSideInfo.get(); }
+    void SetCashTableSideInfo(std::unique_ptr<CCashTableSideInfo> side) { m_pSideInfo = std::move(side); }
+
+    // Nicknames of the players seated at the table, in seat order.
+    const std::vector<std::string>& GetPlayingPlayersNickNames() const { return m_vecPlayingNickNames; }
+    void SetPlayingPlayersNickNames(const std::vector<std::string>& names) { m_vecPlayingNickNames = names; }
+    // A waiting-list table: the properties the player's request fixed
+    // ("game_type", "bet_type", "table_size", "stakes") and their values.
+    const std::set<std::string>& GetWaitingTableDefinedProperties() const { return m_setWaitingProperties; }
+    void SetWaitingTableDefinedProperties(const std::set<std::string>& properties) { m_setWaitingProperties = properties; }
+    const std::map<std::string, int>& GetWaitingTableDefinedPropertiesWithValues() const { return m_mapWaitingPropertyValues; }
+    void SetWaitingTableDefinedPropertiesWithValues(const std::map<std::string, int>& values) { m_mapWaitingPropertyValues = values; }
+    const std::string& GetTicketCurrency() const { return m_sTicketCurrency; }
+    void SetTicketCurrency(const std::string& currency) { m_sTicketCurrency = currency; }
+    // Bit mask matched against the gaming context of the player's tickets.
+    long long GetGamingContext() const { return m_llGamingContext; }
+    void SetGamingContext(long long context) { m_llGamingContext = context; }
+    // Remembered auto top-up (ETableAutoTopUpState): -1 none, 0 off, 1 on.
+    int GetAutoTopUpState() const { return m_iAutoTopUpState; }
+    void SetAutoTopUpState(int state) { m_iAutoTopUpState = state; }
+    bool IsVirtualSpeedTable() const { return m_bVirtualSpeedTable; }
+    void SetVirtualSpeedTable(bool isVirtual) { m_bVirtualSpeedTable = isVirtual; }
+
 private:
+    std::unique_ptr<CCashTableGridInfo> m_pGridInfo;
+    std::unique_ptr<CCashTableSideInfo> m_pSideInfo;
+    std::vector<std::string> m_vecPlayingNickNames;
+    std::set<std::string> m_setWaitingProperties;
+    std::map<std::string, int> m_mapWaitingPropertyValues;
+    std::string m_sTicketCurrency;
+    long long m_llGamingContext = 0;
+    int m_iAutoTopUpState = -1;
+    bool m_bVirtualSpeedTable = false;
     long long m_llTableCode = -1;
     long long m_llTournamentCode = -1;
     long long m_llSpeedRoomCode = -1;
-    bool m_bSpeedMode = false;
     bool m_bSitoutSpeedTable = false;
     bool m_bSeated = false;
     bool m_bSittingOut = false;

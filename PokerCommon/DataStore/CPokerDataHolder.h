@@ -317,6 +317,10 @@ public:
     std::string GetSavedTablePoolSetting(const std::string& pool, const std::string& name) const { return FindPoolSetting(m_mapPoolSettings, pool, name); }
     void SetSavedInnerTablePoolSettings(const std::string& pool, const std::pair<std::string, std::string>& setting, bool) { m_mapInnerPoolSettings[pool][setting.first] = setting.second; }
     std::string GetSavedInnerTablePoolSetting(const std::string& pool, const std::string& name) const { return FindPoolSetting(m_mapInnerPoolSettings, pool, name); }
+    // Container subscriptions whose answer replaces the tournament players' lists.
+    void AddRequestIdToClearTourPlayers(const std::string& requestId) { m_setClearTourPlayersRequests.insert(requestId); }
+    bool IsRequestIdToClearTourPlayers(const std::string& requestId) const { return m_setClearTourPlayersRequests.count(requestId) > 0; }
+    void RemoveRequestIdToClearTourPlayers(const std::string& requestId) { m_setClearTourPlayersRequests.erase(requestId); }
     // -----------------------------------------------------------------------
 
     // ---- closed tables, log-in/out messages, tournament open tables --------
@@ -401,6 +405,7 @@ private:
     std::map<long long, std::string> m_mapTournamentSubscriptions;
     TPoolSettings m_mapPoolSettings;
     TPoolSettings m_mapInnerPoolSettings;
+    std::set<std::string> m_setClearTourPlayersRequests;
     // closed tables, log-in/out messages, tournament open tables
     std::set<long long> m_setClosedTables;
     CLogInOutMessagesData m_LogInOutMessagesData;

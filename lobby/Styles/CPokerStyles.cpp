@@ -56,6 +56,7 @@ bool CPokerStyles::LoadPokerStylesConfig(const QString& stylesFile)
     moneyFormat.thousandsSeparator = ReadSeparator(config, "money.ThousandsSeparatorStrings");
     moneyFormat.currencySignSeparator = ReadSeparator(config, "money.CurrencySignSeparator");
     moneyFormat.currencySignFront = config->GetValueFromNodeAsBool("formatters", "money.CurrencySignFront");
+    pointOnTheTable = config->GetValueAsInt("pointOnTheTable", -1);
     return true;
 }
 

@@ -28,6 +28,8 @@ public:
     bool LoadPokerStylesConfig(const QString& stylesFile = QStringLiteral(":/xml/poker_styles.xml"));
 
     SMoneyFormatSettings moneyFormat;
+    // Points type shown at tables ("pointOnTheTable"); -1: that of the balance.
+    int pointOnTheTable = -1;
 
     static CPokerStyles m_pokerStylesData;
 };
