@@ -2,11 +2,12 @@
 // The QML file selector of the client's engine, with the extra selectors that
 // downloaded resource packages ask for. A QML singleton; GUI thread only.
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 class QJSEngine;
 class QQmlEngine;
-class QQmlFileSelector;
+#include <QQmlFileSelector>
 
 class CResourceFileSelector : public QObject
 {
@@ -26,6 +27,7 @@ private:
     CResourceFileSelector() = default;
     void ApplySelectors();
 
-    QQmlFileSelector* m_pFileSelector = nullptr;
+    // Owned by its engine: cleared when the engine goes.
+    QPointer<QQmlFileSelector> m_pFileSelector;
     QStringList m_lstExtraSelectors;
 };

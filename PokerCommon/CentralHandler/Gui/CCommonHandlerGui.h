@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <deque>
@@ -20,7 +21,7 @@
 class CBaseDowntimeManagerHandler;
 class CFileDownloaderThread;
 class CResourceFileSelector;
-class QQmlApplicationEngine;
+#include <QQmlApplicationEngine>
 class QTimer;
 
 // What the companion reads from the configuration, and the seams tests use.
@@ -128,7 +129,8 @@ private:
     long long NowSeconds() const;
 
     SCommonHandlerGuiOptions m_Options;
-    QQmlApplicationEngine* m_pEngine = nullptr;
+    // The handler's engine; the handler may go first and delete it.
+    QPointer<QQmlApplicationEngine> m_pEngine;
     RIraviCommandObject* m_pCentralHandler = nullptr;
     CResourceFileSelector* m_pResourceFileSelector = nullptr;
     std::map<QString, SResourceDownload> m_mapResourceDownloads;
