@@ -18,6 +18,7 @@
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
 #include "PokerCommon/CentralHandler/ENotificationToModule.h"
 #include "PokerCommon/CentralHandler/SCommonErrorDialogData.h"
+#include "PokerCommon/GamesTab/EGamePropertiesAttr.h"
 #include "PokerCommon/Positioner/CTablePositioner.h"
 
 #include <QString>
@@ -310,6 +311,15 @@ public:
     // for a fresh one at most once an hour while logged in.
     double GetCurrencyRate(const std::string& currency);
     bool SendGetCurrencyRateRequest(const std::string& currency);
+    // ------------------------------------------------------------------------
+
+    // ---- game-property attribute badges of tournaments ---------------------
+    // (CCommonHandlerGridAttributes.cpp) Each appends, in display order; a
+    // null grid appends nothing.
+    void ParseTournamentGridAttributes(CTournamentGridInfo* grid, std::vector<EGamePropertiesAttr>& attributes);
+    void ParseTournamentQSAttributes(CTournamentGridInfo* grid, std::vector<EGamePropertiesAttr>& attributes);
+    // True when one of the codes is among the player's bingo templates.
+    bool HasBingoAttribute(const std::vector<long long>& templateCodes);
     // ------------------------------------------------------------------------
 
     // Seam for tests: what makes and destroys top-level modules (the

@@ -152,7 +152,11 @@ void CCommonHandler::PrecreateTournament(EPokerModules type, long long code, con
             int state = grid->GetTournamentState();
             if (state == ETS_RUNNING && grid->GetLateRegistration() && grid->GetLateRegistrationStatus())
                 state = ETS_LATE_REGISTRATION;
-            // Game-property attributes are left empty: their list is not built yet.
+            {
+                std::vector<EGamePropertiesAttr> attributes;
+                ParseTournamentGridAttributes(grid, attributes);
+                n.SetVectorAttributes(std::vector<int>(attributes.begin(), attributes.end()));
+            }
             n.SetTournamentState(state);
             n.SetGameType(grid->GetGameType());
             n.SetBetType(grid->GetBetType());

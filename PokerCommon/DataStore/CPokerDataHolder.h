@@ -21,6 +21,7 @@
 #include "PokerCommon/DataStore/SUrlPack.h"
 #include "PokerCommon/Helpers/EPokerServices.h"
 #include "PokerCommon/ModuleStates/EGamesTabs.h"
+#include "PokerCommon/GamesTab/EGamesTabTourSpeedLimitsRanges.h"
 #include "notifications/Tournament/SKalviraTextColorData.h"
 
 #include <map>
@@ -339,6 +340,20 @@ public:
     }
     // -----------------------------------------------------------------------
 
+    // ---- games-tab attribute badges: tournament speed limits, bingo templates
+    // Level-duration limits by key; a key never configured reads 0.
+    void CreateGamesTabTourSpeedLimitsRange(int key, int value) { m_mapTourSpeedLimits[key] = value; }
+    int GetGamesTabTourSpeedLimitsRange(EGamesTabTourSpeedLimitsRanges key) const
+    {
+        const auto it = m_mapTourSpeedLimits.find(int(key));
+        return it == m_mapTourSpeedLimits.end() ? 0 : it->second;
+    }
+    // Codes of the poker bingo templates the player plays.
+    void SetBingoTemplatesCodes(const std::set<long long>& codes) { m_setBingoTemplatesCodes = codes; }
+    const std::set<long long>& GetBingoTemplatesCodes() const { return m_setBingoTemplatesCodes; }
+    void ClearBingoTemplatesCodes() { m_setBingoTemplatesCodes.clear(); }
+    // -----------------------------------------------------------------------
+
 private:
     friend class CPDataHolder;
 
@@ -410,6 +425,9 @@ private:
     std::set<long long> m_setClosedTables;
     CLogInOutMessagesData m_LogInOutMessagesData;
     std::map<long long, int> m_mapTournamentOpenedTables;
+    // games-tab attribute badges
+    std::map<int, int> m_mapTourSpeedLimits;
+    std::set<long long> m_setBingoTemplatesCodes;
 };
 
 // Guard over the data store: locks its recursive mutex on construction and
