@@ -42,6 +42,11 @@ class CQtCommonTimer;
 class CHandHistoryManager;
 class CGeoComplyManager;
 class CHHReplayerHandler;
+// player notes file
+class CXMLWrapperInterface;
+struct SPlayerNoteData;
+struct SPlayerNotesFileData;
+enum EImportPlayerNotesErrors : int;
 // table pre-creation
 enum ECustomTableTypes : int;
 enum ETableThemeEditorType : int;
@@ -381,6 +386,22 @@ public:
     // Waits for the destroy jobs at most this long per job at the end of the
     // stop (1000 ms; shorter in tests).
     void SetDestroyWaitStepMs(long long ms) { m_llDestroyWaitStepMs = ms; }
+    // ------------------------------------------------------------------------
+
+    // ---- player notes file (HandHistory/CCommonHandlerPlayerNotes.cpp) ------
+    // Reads one notes file (folder + "/" + file name): the player's own
+    // encrypted file, or an import file (encrypted or plain XML).
+    SPlayerNotesFileData ReadPlayerNotesFile(const std::wstring& folder, const std::wstring& fileName, bool import);
+    // Fills one note from one XML element; the first failure, else 0.
+    EImportPlayerNotesErrors ParsePlayerNote(CXMLWrapperInterface& document, int id,
+                                             const std::vector<std::string>& colors, SPlayerNoteData& note,
+                                             bool import, bool encrypted);
+    // Writes the store's notes to the player's own file when they changed.
+    void StorePlayerNotes();
+    // The player's own notes folder, created when missing; empty when the
+    // nickname is no safe folder name or the folder would leave the
+    // application-data folder.
+    std::wstring GetPlayerNotesFolder(const std::string& nickname, bool create);
     // ------------------------------------------------------------------------
 
 private:

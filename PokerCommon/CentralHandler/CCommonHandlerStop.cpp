@@ -43,6 +43,8 @@ void CCommonHandler::StopCommonHandler()
     if (getPokerConfigInstance()->GetValueAsBool("geo.comply.enabled", false))
         m_pGeoComplyManager->UninitializeGeoComplyClient();
 
+    StorePlayerNotes();
+
     StoreSettingsOnServerAtClose();
 
     SendUnsubscribeLobbyViewFiltersRequest();

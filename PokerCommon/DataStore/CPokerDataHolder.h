@@ -19,6 +19,8 @@
 #include "PokerCommon/DataStore/PokerGeometry.h"
 #include "PokerCommon/DataStore/SRegulationData.h"
 #include "PokerCommon/DataStore/SUrlPack.h"
+// player notes
+#include "PokerCommon/HandHistory/SPlayerNoteData.h"
 #include "PokerCommon/Helpers/EPokerServices.h"
 #include "PokerCommon/ModuleStates/EGamesTabs.h"
 #include "PokerCommon/GamesTab/EGamesTabTourSpeedLimitsRanges.h"
@@ -354,6 +356,24 @@ public:
     void ClearBingoTemplatesCodes() { m_setBingoTemplatesCodes.clear(); }
     // -----------------------------------------------------------------------
 
+    // ---- player notes: notes by nickname, version, changed flag, labels ----
+    void AddPlayerNote(const std::string& nickname, const SPlayerNoteData& note) { m_mapPlayerNotes[nickname] = note; }
+    void DeletePlayerNote(const std::string& nickname) { m_mapPlayerNotes.erase(nickname); }
+    void SetPlayerNotes(const TPlayerNotesMap& notes) { m_mapPlayerNotes = notes; }
+    const TPlayerNotesMap& GetPlayerNotes() const { return m_mapPlayerNotes; }
+    void ClearPlayerNotes() { m_mapPlayerNotes.clear(); }
+    // Tells the notes writer that the local notes file must be stored again.
+    void SetNotesChange(bool changed) { m_bNotesChanged = changed; }
+    bool AreNotesChanged() const { return m_bNotesChanged; }
+    // -1 until the server or the local file reports one.
+    void SetPlayerNotesVersion(int version) { m_iPlayerNotesVersion = version; }
+    int GetPlayerNotesVersion() const { return m_iPlayerNotesVersion; }
+    // Labels in display order.
+    void AddNotesLabel(const SNotesLabel& label) { m_vecNotesLabels.push_back(label); }
+    void ClearNotesLabels() { m_vecNotesLabels.clear(); }
+    const std::vector<SNotesLabel>& GetNotesLabels() const { return m_vecNotesLabels; }
+    // -----------------------------------------------------------------------
+
 private:
     friend class CPDataHolder;
 
@@ -428,6 +448,11 @@ private:
     // games-tab attribute badges
     std::map<int, int> m_mapTourSpeedLimits;
     std::set<long long> m_setBingoTemplatesCodes;
+    // player notes
+    TPlayerNotesMap m_mapPlayerNotes;
+    bool m_bNotesChanged = false;
+    int m_iPlayerNotesVersion = -1;
+    std::vector<SNotesLabel> m_vecNotesLabels;
 };
 
 // Guard over the data store: locks its recursive mutex on construction and

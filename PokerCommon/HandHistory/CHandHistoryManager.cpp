@@ -1,5 +1,7 @@
 #include "PokerCommon/HandHistory/CHandHistoryManager.h"
 
+#include "PokerCommon/HandHistory/SafeFolderName.h"
+
 #include "PokerCommon/Logging/Log.h"
 #include "platform/AppDataFolder.h"
 
@@ -8,17 +10,6 @@
 #include <QFileInfo>
 
 #include <cstdint>
-
-namespace {
-
-// Names from outside (nickname, time stamp) must stay one folder level.
-bool IsSafeFolderName(const std::string& name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
-}
-
-} // namespace
 
 CHandHistoryManager::~CHandHistoryManager()
 {
@@ -41,9 +32,7 @@ bool CHandHistoryManager::CreateHistory(const std::string& loginTimeStamp, const
                                   data + "/Tournaments"})
         dir.mkpath(folder);
     // The canonical tree must still be under the application-data folder.
-    const QString canonicalBase = QFileInfo(base).canonicalFilePath();
-    const QString canonicalData = QFileInfo(data).canonicalFilePath();
-    if (canonicalBase.isEmpty() || !canonicalData.startsWith(canonicalBase + "/"))
+    if (!IsCanonicallyUnder(data, base))
         return false;
     m_sTempDataRoot = temp.toStdString();
     m_sTempTablesPath = (data + "/Tables").toStdString();
