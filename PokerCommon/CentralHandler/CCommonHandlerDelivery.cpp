@@ -7,10 +7,44 @@
 #include "notifications/Table/CPokerReadActiveFocusTableData.h"
 #include "notifications/Table/CPokerReadTableCanShowPlayerMessage.h"
 
+namespace {
+
+// Queues p for the module named by target; the client thread looks the
+// module up again at delivery, so a module closed in between receives nothing.
+void QueueForModule(CCommonHandler& handler, CPokerSharedPointer<RIraviShareCommunication> p,
+                    const SModuleIdentity& target)
+{
+    auto* wrapper = CPokerCommonHandlerWrapperNotification::Construct(EPN_NOTIFY_MODULE_WRAPPER, EPM_UNKNOWN, 0);
+    wrapper->SetDirectionIdentity(target.m_eModuleType, target.m_ullModuleCode);
+    wrapper->SetNotification(std::move(p));
+    handler.Notify(CPokerSharedPointer<RIraviShareCommunication>(wrapper), false);
+}
+
+// The identity a module carries itself, when it is a module that does.
+const SModuleIdentity* OwnIdentity(const CPokerSharedPointer<RIraviObject>& module)
+{
+    auto* asModule = dynamic_cast<RIraviModule*>(module.get());
+    return asModule ? asModule->GetModuleIdentity() : nullptr;
+}
+
+} // namespace
+
 bool CCommonHandler::NotifyModule(CPokerSharedPointer<RIraviShareCommunication> p, EPokerModules type, long long code,
                                   bool queued)
 {
-    return NotifyModule(std::move(p), m_ModulesHolder.Get(type, code, -1), queued);
+    CPokerSharedPointer<RIraviObject> module = m_ModulesHolder.Get(type, code, -1);
+    if (!module || !p)
+        return false;
+    if (!queued) {
+        module->Notify(p, false);
+        return true;
+    }
+    // A module without an identity of its own is named by the key it was
+    // just found under; no walk of the registry to find that key again.
+    const SModuleIdentity* identity = OwnIdentity(module);
+    QueueForModule(*this, std::move(p),
+                   identity ? *identity : SModuleIdentity{type, static_cast<unsigned long long>(code)});
+    return true;
 }
 
 bool CCommonHandler::NotifyModule(CPokerSharedPointer<RIraviShareCommunication> p,
@@ -22,17 +56,11 @@ bool CCommonHandler::NotifyModule(CPokerSharedPointer<RIraviShareCommunication> 
         module->Notify(p, false);
         return true;
     }
-    // The wrapper names the module, which is looked up again at delivery:
-    // a module closed in between receives nothing.
-    auto* asModule = dynamic_cast<RIraviModule*>(module.get());
-    const SModuleIdentity* identity = asModule ? asModule->GetModuleIdentity() : nullptr;
+    const SModuleIdentity* identity = OwnIdentity(module);
     SModuleIdentity target = identity ? *identity : SModuleIdentity{};
     if (!identity && !FindModuleKey(module, target))
         return true;
-    auto* wrapper = CPokerCommonHandlerWrapperNotification::Construct(EPN_NOTIFY_MODULE_WRAPPER, EPM_UNKNOWN, 0);
-    wrapper->SetDirectionIdentity(target.m_eModuleType, target.m_ullModuleCode);
-    wrapper->SetNotification(p);
-    Notify(CPokerSharedPointer<RIraviShareCommunication>(wrapper), false);
+    QueueForModule(*this, std::move(p), target);
     return true;
 }
 

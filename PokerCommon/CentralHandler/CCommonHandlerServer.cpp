@@ -7,6 +7,7 @@
 #include "PokerCommon/Core/CPokerEventBundle.h"
 #include "PokerCommon/Logging/CLogger.h"
 #include "PokerCommon/Logging/Log.h"
+#include "PokerCommon/Logging/LogTail.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "PokerCommon/Protocol/CProtoLayerFactory.h"
 #include "PokerCommon/Protocol/Connection/CServerConnection.h"
@@ -52,7 +53,7 @@ bool Sends(RIraviServerConnection* connection, CProtoLayerCommon* request)
 // never for the huge tournament players pushes.
 bool ServerMessageDumpWanted(const CProtoLayerCommon& message)
 {
-    if ((CLogger::GetActiveModules() & LOGGER_MODULE_CMN) == 0 || (CLogger::GetActiveLevels() & LOGGER_LEVEL_EBG) == 0)
+    if (!LogWanted(LOGGER_MODULE_CMN, LOGGER_LEVEL_EBG))
         return false;
     if (message.GetClassId() != kTournamentPlayersPush)
         return true;
@@ -184,10 +185,18 @@ bool CCommonHandler::AddServerMessageToHandler(const std::vector<char>& frame)
     const int classId = message->GetClassId();
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_PRT, "%s : Server command with classID == %d received\n",
         "AddServerMessageToHandler", classId);
-    // The dump masks credentials and is only built when it will be written.
-    if (ServerMessageDumpWanted(*message))
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_EBG, "%s : classID == %d\n%s\n", "AddServerMessageToHandler", classId,
-            message->DebugString().c_str());
+    // The dump masks credentials and is only built when it will be written,
+    // by the log's drain thread: rendering it here would hold up the message.
+    if (ServerMessageDumpWanted(*message)) {
+        LogWithTail(
+            LOGGER_MODULE_CMN, LOGGER_LEVEL_EBG,
+            [dump = message->DebugStringLater()](std::string& line) {
+                if (dump)
+                    dump(line);
+                line += '\n';
+            },
+            "%s : classID == %d\n", "AddServerMessageToHandler", classId);
+    }
 
     if (CCommonTableHandler::IsTableMessage(classId)) {
         std::lock_guard<std::mutex> lock(s_registrationMutex);

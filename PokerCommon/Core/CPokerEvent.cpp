@@ -7,7 +7,7 @@ CPokerEventImpl::CPokerEventImpl(bool manualReset, bool initialState) : m_pState
 {
     m_pState->m_bManualReset = manualReset;
     m_pState->m_bInitialState = initialState;
-    m_pState->m_bSignalled = initialState;
+    m_pState->m_bSignalled.store(initialState);
 }
 
 CPokerEventImpl::~CPokerEventImpl()
@@ -20,13 +20,36 @@ bool CPokerEventImpl::Set()
 {
     if (!m_pState)
         return false;
-    std::lock_guard<std::mutex> lock(m_pState->m_mutex);
-    m_pState->m_bSignalled = true;
-    // Every waiter re-checks: a manual-reset event satisfies all of them, an
-    // automatic one only the first to take the mutex.
-    m_pState->m_condition.notify_all();
-    for (CPokerEventWaiter* waiter : m_pState->m_waiters)
-        waiter->Wake();
+    // The waiters are woken after the lock is released, so none wakes into
+    // it; the references keep them alive until then.
+    constexpr size_t kInline = 4;
+    std::shared_ptr<CPokerEventWaiter> inlineWaiters[kInline];
+    std::vector<std::shared_ptr<CPokerEventWaiter>> moreWaiters;
+    size_t count = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_pState->m_mutex);
+        // Already set: every waiter was woken when it was set, or has looked
+        // at it since, so there is no one to wake.
+        if (m_pState->m_bSignalled.load(std::memory_order_relaxed))
+            return true;
+        m_pState->m_bSignalled.store(true);
+        // Every waiter re-checks: a manual-reset event satisfies all of them,
+        // an automatic one only the first to consume it.
+        if (m_pState->m_iWaiting > 0)
+            m_pState->m_condition.notify_all();
+        count = m_pState->m_waiters.size();
+        if (count <= kInline)
+            std::copy(m_pState->m_waiters.begin(), m_pState->m_waiters.end(), inlineWaiters);
+        else
+            moreWaiters = m_pState->m_waiters;
+    }
+    if (count <= kInline) {
+        for (size_t i = 0; i < count; ++i)
+            inlineWaiters[i]->Wake();
+    } else {
+        for (const auto& waiter : moreWaiters)
+            waiter->Wake();
+    }
     return true;
 }
 
@@ -34,8 +57,7 @@ bool CPokerEventImpl::Reset()
 {
     if (!m_pState)
         return false;
-    std::lock_guard<std::mutex> lock(m_pState->m_mutex);
-    m_pState->m_bSignalled = false;
+    m_pState->m_bSignalled.store(false);
     return true;
 }
 
@@ -45,28 +67,23 @@ int CPokerEventImpl::Wait(unsigned int milliseconds)
         return POKER_WAIT_ABANDONED;
     std::unique_lock<std::mutex> lock(m_pState->m_mutex);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    const bool signalled =
-        m_pState->m_condition.wait_until(lock, deadline, [this] { return m_pState->m_bSignalled; });
-    if (!signalled)
-        return POKER_WAIT_TIMEOUT;
-    if (!m_pState->m_bManualReset)
-        m_pState->m_bSignalled = false;
-    return POKER_WAIT_OBJECT_0;
+    ++m_pState->m_iWaiting;
+    const bool signalled = m_pState->m_condition.wait_until(lock, deadline, [this] { return TryConsume(); });
+    --m_pState->m_iWaiting;
+    return signalled ? POKER_WAIT_OBJECT_0 : POKER_WAIT_TIMEOUT;
 }
 
 bool CPokerEventImpl::TryConsume()
 {
     if (!m_pState)
         return false;
-    std::lock_guard<std::mutex> lock(m_pState->m_mutex);
-    if (!m_pState->m_bSignalled)
-        return false;
-    if (!m_pState->m_bManualReset)
-        m_pState->m_bSignalled = false;
-    return true;
+    if (m_pState->m_bManualReset)
+        return m_pState->m_bSignalled.load();
+    bool expected = true;
+    return m_pState->m_bSignalled.compare_exchange_strong(expected, false);
 }
 
-void CPokerEventImpl::AddWaiter(CPokerEventWaiter* waiter)
+void CPokerEventImpl::AddWaiter(const std::shared_ptr<CPokerEventWaiter>& waiter)
 {
     if (!m_pState)
         return;
@@ -80,7 +97,8 @@ void CPokerEventImpl::RemoveWaiter(CPokerEventWaiter* waiter)
         return;
     std::lock_guard<std::mutex> lock(m_pState->m_mutex);
     auto& waiters = m_pState->m_waiters;
-    auto it = std::find(waiters.begin(), waiters.end(), waiter);
+    auto it = std::find_if(waiters.begin(), waiters.end(),
+                           [waiter](const std::shared_ptr<CPokerEventWaiter>& w) { return w.get() == waiter; });
     if (it != waiters.end())
         waiters.erase(it);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -14,14 +16,18 @@ constexpr int POKER_WAIT_FAILED = -1;
 constexpr unsigned int POKER_INFINITE = 0xFFFFFFFFu;
 
 // A thread sleeping in a bundle wait. Every event the bundle holds wakes it
-// when set, so the bundle never has to poll.
+// when set, so the bundle never has to poll. Events keep shared references
+// to it: a setter may wake it after the wait it served has ended.
 class CPokerEventWaiter
 {
 public:
     void Wake()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_generation;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_generation;
+        }
+        // Outside the lock: the woken thread does not wake into a held mutex.
         m_condition.notify_all();
     }
     uint64_t Generation()
@@ -49,8 +55,11 @@ struct SPokerEventState
     std::condition_variable m_condition;
     bool m_bManualReset = false;
     bool m_bInitialState = false;
-    bool m_bSignalled = false;
-    std::vector<CPokerEventWaiter*> m_waiters;
+    // Written under m_mutex when set; read and consumed without it.
+    std::atomic<bool> m_bSignalled{false};
+    // Threads inside Wait (the only users of m_condition).
+    int m_iWaiting = 0;
+    std::vector<std::shared_ptr<CPokerEventWaiter>> m_waiters;
 };
 
 class CPokerEventImpl
@@ -65,9 +74,10 @@ public:
     void* getHandle() const { return m_pState; }
     explicit operator void*() const { return m_pState; }
 
-    // Consumes the state when set (as a zero-length wait would), without sleeping.
+    // Consumes the state when set (as a zero-length wait would), without
+    // sleeping or locking.
     bool TryConsume();
-    void AddWaiter(CPokerEventWaiter* waiter);
+    void AddWaiter(const std::shared_ptr<CPokerEventWaiter>& waiter);
     void RemoveWaiter(CPokerEventWaiter* waiter);
 
 private:

@@ -27,6 +27,16 @@ const char kPrefixFailure[] =
 constexpr int kExtraBufferSize = 100;   // room reserved for the prefix
 constexpr int kLineBufferSize = 2048;   // most lines fit; longer ones allocate
 
+// A tail that fails leaves the line as the caller formatted it; the drain
+// thread goes on.
+void AppendTail(LogLineTail& tail, std::string& line)
+{
+    try {
+        tail(line);
+    } catch (...) {
+    }
+}
+
 void SignalSink(void* context, const char* notice, size_t noticeSize, const char* line,
                 size_t lineSize)
 {
@@ -83,30 +93,49 @@ void CLogger::Start(ELoggerStreams kind, bool plain)
 void CLogger::PopThread(CPokerEventBundle* bundle)
 {
     std::string line;
+    LogLineTail tail;
+    // After writing, the thread lingers a few milliseconds before it looks
+    // again, and the lines logged meanwhile wake no one: busy threads log
+    // without a wake-up call each. Only a linger that finds nothing sends
+    // it to sleep without limit, where the next line wakes it.
+    bool lingering = false;
     while (CLogger* logger = m_pInstance.load()) {
-        const int r = bundle->WaitBundle(false, POKER_INFINITE);
-        if (r == POKER_WAIT_FAILED || r == POKER_WAIT_TIMEOUT)
+        CRingBuffer* buffer = m_pRingBuffer.load();
+        if (!buffer || !logger->m_pPushEvent)
+            return;
+        int r;
+        if (lingering) {
+            r = bundle->WaitBundle(false, kDrainLingerMs);
+        } else {
+            buffer->SetReaderAsleep(true);
+            r = buffer->Empty() ? bundle->WaitBundle(false, POKER_INFINITE) : 1;
+            buffer->SetReaderAsleep(false);
+        }
+        if (r == POKER_WAIT_FAILED)
             continue;
-        if (r != 0 && r != 1)
+        if (r != 0 && r != 1 && r != POKER_WAIT_TIMEOUT)
             return;
         const bool stopAsked = r == 0;
-        if (!logger->m_pPushEvent)
-            return;
-        logger->m_pPushEvent->Reset();
-        CRingBuffer* buffer = m_pRingBuffer.load();
-        if (!buffer)
-            return;
+        if (r == 1)
+            logger->m_pPushEvent->Reset();
         // A line is taken and written under the streamer lock, so a crash
         // flush that gets the lock finds no line taken but unwritten.
+        bool wrote = false;
         for (;;) {
             std::lock_guard<CSignalSafeMutex> s(s_streamerMutex);
-            if (!buffer->PopInto(line))
+            if (!buffer->PopInto(line, &tail))
                 break;
+            if (tail) {
+                AppendTail(tail, line);
+                tail = nullptr;
+            }
             if (m_pStreamer)
                 m_pStreamer->LogBytes(line.data(), line.size());
+            wrote = true;
         }
         if (stopAsked)
             return;
+        lingering = wrote;
     }
 }
 
@@ -167,17 +196,17 @@ void CLogger::Log(const char* line)
         LogBytes(line, std::strlen(line));
 }
 
-void CLogger::LogBytes(const char* line, size_t size)
+void CLogger::LogBytes(const char* line, size_t size, LogLineTail* tail)
 {
     s_inFlight.fetch_add(1);
     if (m_pInstance.load(std::memory_order_relaxed)) {
         if (CRingBuffer* buffer = m_pRingBuffer.load())
-            buffer->Push(line, size);
+            buffer->Push(line, size, tail);
     }
     s_inFlight.fetch_sub(1);
 }
 
-void CLogger::LogFormatted(int module, int level, const char* fmt, va_list args)
+void CLogger::LogFormatted(int module, int level, const char* fmt, va_list args, LogLineTail* tail)
 {
     thread_local char t_buffer[kLineBufferSize];
     char* buffer = t_buffer;
@@ -193,13 +222,13 @@ void CLogger::LogFormatted(int module, int level, const char* fmt, va_list args)
     } else if (!prefixOk) {
         LogBytes(kPrefixFailure, sizeof(kPrefixFailure) - 1);
     } else if (p + n < kLineBufferSize) {
-        LogBytes(buffer, size_t(p + n));
+        LogBytes(buffer, size_t(p + n), tail);
     } else {
         std::string big(size_t(p + n + 1), '\0');
         std::memcpy(&big[0], buffer, size_t(p));
         const int m = std::vsnprintf(&big[size_t(p)], size_t(n + 1), fmt, again);
         if (m > 0)
-            LogBytes(big.data(), size_t(p + std::min(m, n)));
+            LogBytes(big.data(), size_t(p + std::min(m, n)), tail);
     }
     va_end(again);
 }

@@ -7,6 +7,7 @@
 #include "PokerCommon/Core/CPokerSharedPointer.h"
 #include "PokerCommon/Logging/CSignalSafeMutex.h"
 #include "PokerCommon/Logging/Log.h"
+#include "PokerCommon/Logging/LogTail.h"
 #include "PokerCommon/Logging/LogUploadQueue.h"
 
 #include <atomic>
@@ -23,6 +24,8 @@ class CLogger
 {
 public:
     static constexpr unsigned kRingBufferCapacity = 10000;
+    // How long the drain thread waits for more lines after writing some.
+    static constexpr unsigned kDrainLingerMs = 5;
 
     static void Start(ELoggerStreams kind, bool plain);
     static void Stop();
@@ -33,9 +36,10 @@ public:
     static bool GetLogEnabled();
     // Queues a finished line.
     static void Log(const char* line);
-    static void LogBytes(const char* line, size_t size);
+    // tail, when given, is taken over and appends the rest of the line later.
+    static void LogBytes(const char* line, size_t size, LogLineTail* tail = nullptr);
     // Formats and queues one line (the body of the exported Log).
-    static void LogFormatted(int module, int level, const char* fmt, va_list args);
+    static void LogFormatted(int module, int level, const char* fmt, va_list args, LogLineTail* tail = nullptr);
     // Writes out every queued line on the caller's thread. Made for the
     // crash handler: async-signal-safe calls only, no allocation, and it
     // gives up rather than wait on a lock the calling thread holds.

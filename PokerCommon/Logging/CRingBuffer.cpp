@@ -14,16 +14,18 @@ const char* CRingBuffer::OverwriteNotice()
 }
 
 CRingBuffer::CRingBuffer(unsigned capacity, CPokerSharedPointer<CPokerEvent> pushEvent)
-    : m_pPushEvent(std::move(pushEvent)), m_lines(capacity ? capacity : 1),
+    : m_pPushEvent(std::move(pushEvent)), m_lines(capacity ? capacity : 1), m_tails(capacity ? capacity : 1),
       m_capacity(capacity ? capacity : 1)
 {
 }
 
 CRingBuffer::~CRingBuffer() = default;
 
-void CRingBuffer::Push(const char* data, size_t size)
+void CRingBuffer::Push(const char* data, size_t size, LogLineTail* tail)
 {
+    LogLineTail dropped;
     std::lock_guard<CSignalSafeMutex> lock(m_mutex);
+    const bool wasEmpty = m_count == 0;
     if (m_count < m_capacity) {
         m_bOverwrite = false;
         ++m_count;
@@ -31,17 +33,27 @@ void CRingBuffer::Push(const char* data, size_t size)
         m_bOverwrite = true;
         m_head = (m_head + 1) % m_capacity;
     }
-    std::string& slot = m_lines[(m_head + m_count - 1) % m_capacity];
-    slot.assign(data, size);
-    if (m_pPushEvent)
+    const size_t index = (m_head + m_count - 1) % m_capacity;
+    m_lines[index].assign(data, size);
+    // The slot's old tail is released after the lock.
+    if (m_tails[index] || tail) {
+        dropped.swap(m_tails[index]);
+        if (tail)
+            m_tails[index].swap(*tail);
+    }
+    if (m_pPushEvent && ((wasEmpty && m_bReaderAsleep.load()) || m_count == m_capacity / 2))
         m_pPushEvent->Set();
 }
 
-bool CRingBuffer::PopInto(std::string& out)
+bool CRingBuffer::PopInto(std::string& out, LogLineTail* tail)
 {
     std::lock_guard<CSignalSafeMutex> lock(m_mutex);
     if (m_count == 0)
         return false;
+    if (tail) {
+        *tail = nullptr;
+        tail->swap(m_tails[m_head]);
+    }
     std::string& slot = m_lines[m_head];
     if (m_bOverwrite) {
         out.assign(kOverwriteNotice);

@@ -2,28 +2,46 @@
 
 #include "PokerCommon/Logging/CLogStreamer.h"
 #include "PokerCommon/Logging/CLogger.h"
+#include "PokerCommon/Logging/LogTail.h"
 
 #include <cstdarg>
 
 extern "C" {
 
-void Log(int module, int level, const char* fmt, ...)
+bool LogWanted(int module, int level)
 {
     if (!CLogger::GetLogger() || !CLogger::GetLogEnabled())
-        return;
+        return false;
     if ((module & CLogger::GetActiveModules()) == 0 || (level & CLogger::GetActiveLevels()) == 0)
-        return;
-    if (!fmt || !*fmt)
-        return;
+        return false;
     // Qt's message handler feeds Qt messages into Log; a line the debug
     // streamer itself hands to Qt must not come back.
-    if (COutputDebugStreamer::InsideDebugOutput())
+    return !COutputDebugStreamer::InsideDebugOutput();
+}
+
+void Log(int module, int level, const char* fmt, ...)
+{
+    if (!fmt || !*fmt || !LogWanted(module, level))
         return;
     va_list args;
     va_start(args, fmt);
-    CLogger::LogFormatted(module, level, fmt, args);
+    CLogger::LogFormatted(module, level, fmt, args, nullptr);
     va_end(args);
 }
+
+} // extern "C"
+
+void LogWithTail(int module, int level, LogLineTail tail, const char* fmt, ...)
+{
+    if (!fmt || !*fmt || !LogWanted(module, level))
+        return;
+    va_list args;
+    va_start(args, fmt);
+    CLogger::LogFormatted(module, level, fmt, args, tail ? &tail : nullptr);
+    va_end(args);
+}
+
+extern "C" {
 
 void LogStart(int streamKind, bool plain)
 {

@@ -52,6 +52,9 @@ void LogStop();
 // never blocks on a lock the crashing thread may hold and never allocates.
 void LogFlush();
 void LogEnabled(int enabled);
+// Whether Log would write a line of this module and level now; lets a caller
+// skip building costly arguments for a line that would be dropped.
+bool LogWanted(int module, int level);
 void LogSwitchStream(int streamKind);
 void LogSendLastLogFileToUpload();
 void LogEnableModules(int mask);

@@ -2,6 +2,10 @@
 
 #include "PokerCommon/Platform/PokerPlatform.h"
 
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <locale>
@@ -64,8 +68,62 @@ int printMessagePrefixAt(char* buffer, int size, ELoggerModules module, ELoggerL
 
 int printMessagePrefix(char* buffer, int size, ELoggerModules module, ELoggerLevels level)
 {
-    int year, month, day, hour, minute, second, millisecond;
-    PokerGetLocalTime(year, month, day, hour, minute, second, millisecond);
-    return printMessagePrefixAt(buffer, size, module, level, year, month, day, hour, minute,
-                                second, millisecond, CurrentThreadText());
+    const int64_t us = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now())
+                           .time_since_epoch()
+                           .count();
+    int64_t secs = us / 1000000;
+    if (us % 1000000 < 0)
+        --secs;
+    // The date and time up to the second, split and printed once a second per
+    // thread: the local-time split takes a process-wide lock every line would
+    // otherwise contend for.
+    thread_local int64_t t_second = INT64_MIN;
+    thread_local char t_dateTime[40];
+    thread_local int t_dateTimeLength = -1;
+    if (secs != t_second) {
+        int year, month, day, hour, minute, second, millisecond;
+        PokerSplitLocalTime(us, year, month, day, hour, minute, second, millisecond);
+        t_dateTimeLength = std::snprintf(t_dateTime, sizeof(t_dateTime), "%2d.%.2d.%.2d %.2d:%.2d:%.2d:", day, month,
+                                         year - 2000, hour, minute, second);
+        t_second = secs;
+    }
+    // The same millisecond as the platform's split gives.
+    double ms = std::floor((static_cast<double>(us) / 1000000.0) * 1000.0);
+    int millisecond = static_cast<int>(std::fmod(ms, 1000.0));
+    if (millisecond < 0)
+        millisecond += 1000;
+
+    const char* moduleText = GetModuleString(module);
+    const char* levelText = GetLevelString(level);
+    const char* threadText = CurrentThreadText();
+    const size_t moduleLength = std::strlen(moduleText);
+    const size_t levelLength = std::strlen(levelText);
+    const size_t threadLength = std::strlen(threadText);
+    const size_t total = size_t(t_dateTimeLength) + 3 + 1 + moduleLength + 1 + levelLength + 4 + threadLength + 2;
+    if (t_dateTimeLength <= 0 || size_t(t_dateTimeLength) >= sizeof(t_dateTime) || size <= 0 ||
+        total >= size_t(size)) {
+        // Does not fit: snprintf truncates and tells the full length.
+        int year, month, day, hour, minute, second, unused;
+        PokerSplitLocalTime(us, year, month, day, hour, minute, second, unused);
+        return printMessagePrefixAt(buffer, size, module, level, year, month, day, hour, minute, second,
+                                    millisecond, threadText);
+    }
+    char* out = buffer;
+    auto put = [&out](const char* text, size_t length) {
+        std::memcpy(out, text, length);
+        out += length;
+    };
+    put(t_dateTime, size_t(t_dateTimeLength));
+    *out++ = char('0' + millisecond / 100);
+    *out++ = char('0' + millisecond / 10 % 10);
+    *out++ = char('0' + millisecond % 10);
+    *out++ = ' ';
+    put(moduleText, moduleLength);
+    *out++ = ' ';
+    put(levelText, levelLength);
+    put(" th(", 4);
+    put(threadText, threadLength);
+    put(")|", 2);
+    *out = '\0';
+    return int(total);
 }

@@ -232,7 +232,21 @@ std::string CProtoLayerCommon::DebugString() const
     // a secret.
     std::unique_ptr<::google::protobuf::Message> copy(m_pCommonMsg->New());
     copy->CopyFrom(*m_pCommonMsg);
-    Redact(*copy);
+    return MaskedText(*copy);
+}
+
+std::function<void(std::string&)> CProtoLayerCommon::DebugStringLater() const
+{
+    if (m_pCommonMsg == nullptr)
+        return {};
+    std::shared_ptr<::google::protobuf::Message> copy(m_pCommonMsg->New());
+    copy->CopyFrom(*m_pCommonMsg);
+    return [copy](std::string& out) { out += MaskedText(*copy); };
+}
+
+std::string CProtoLayerCommon::MaskedText(::google::protobuf::Message& copy)
+{
+    Redact(copy);
 
     google::protobuf::util::JsonPrintOptions options;
     options.add_whitespace = true;
@@ -240,9 +254,9 @@ std::string CProtoLayerCommon::DebugString() const
     options.always_print_enums_as_ints = false;
     options.preserve_proto_field_names = true;
     std::string json;
-    if (google::protobuf::util::MessageToJsonString(*copy, &json, options).ok())
+    if (google::protobuf::util::MessageToJsonString(copy, &json, options).ok())
         return json;
-    return copy->DebugString();
+    return copy.DebugString();
 }
 
 ::google::protobuf::Message* CProtoLayerCommon::NewPacket(int iClassId)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ public:
     // Readable JSON of the message for logs; secrets (passwords, tokens) are
     // masked in every form of the output.
     std::string DebugString() const;
+    // Appends the same text later, on any thread: it works on a copy of the
+    // message taken now, so it is cheap for the caller and safe after the
+    // message has changed or gone. Empty function for a message without body.
+    std::function<void(std::string&)> DebugStringLater() const;
 
     static ::google::protobuf::Message* NewPacket(int iClassId);
     // A wrapper around NewPacket(iClassId), or null (with NewPacket's warning)
@@ -82,6 +87,8 @@ public:
 private:
     CProtoLayerCommon(::google::protobuf::Message* pMessage, CCorvaldeExtensions* pExtensions);
     static ::google::protobuf::Message* NewPacket(int iClassId, CCorvaldeExtensions** ppExtensions);
+    // Masks the copy's secrets in place and renders it as DebugString does.
+    static std::string MaskedText(::google::protobuf::Message& copy);
 
     ::google::protobuf::Message* m_pCommonMsg = nullptr;
     // The class-id part of m_pCommonMsg, found once: a cross-cast on every

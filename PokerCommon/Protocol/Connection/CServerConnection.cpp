@@ -2,6 +2,7 @@
 
 #include "PokerCommon/CentralHandler/ICommonHandlerFaces.h"
 #include "PokerCommon/Config/PokerConfig.h"
+#include "PokerCommon/Logging/LogTail.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "PokerCommon/Protocol/Connection/CSocketNotifications.h"
 #include "PokerCommon/Protocol/ProtocolLog.h"
@@ -214,7 +215,16 @@ void CServerConnection::sendPokerCmd(const CPokerSharedPointer<CProtoLayerCommon
     request->Serialize(size, frame, false);
     const int classId = request->GetClassId();
     Log(CMN, DBG, "%s: classID = %d (data size == %d)\n", "sendPokerCmd", classId, size);
-    Log(CMN, EBG, "%s: classID = %d\n%s\n", "sendPokerCmd", classId, request->DebugString().c_str());
+    if (LogWanted(CMN, EBG)) {
+        LogWithTail(
+            CMN, EBG,
+            [dump = request->DebugStringLater()](std::string& line) {
+                if (dump)
+                    dump(line);
+                line += '\n';
+            },
+            "%s: classID = %d\n", "sendPokerCmd", classId);
+    }
     if (size <= 0 || !frame) {
         delete[] frame;
         return;
