@@ -42,6 +42,10 @@ class CQtCommonTimer;
 class CHandHistoryManager;
 class CGeoComplyManager;
 class CHHReplayerHandler;
+// missions, bingo and leaderboards for tables
+struct SMissionsTableSubscribeData;
+struct STableMissionNotificationsData;
+class CLobbyNotificationsUpdate;
 // player notes file
 class CXMLWrapperInterface;
 struct SPlayerNoteData;
@@ -402,6 +406,38 @@ public:
     // nickname is no safe folder name or the folder would leave the
     // application-data folder.
     std::wstring GetPlayerNotesFolder(const std::string& nickname, bool create);
+    // ------------------------------------------------------------------------
+
+    // ---- missions, bingo and leaderboards for tables ----------------------
+    // (CCommonHandlerMissions.cpp)
+    // A table window's promo tags: subscribed in the missions store, the new
+    // ones at the server; the window gets its first mission notifications.
+    void ProcessMissionsTableSubscribeData(long long tableCode);
+    void ProcessMissionsTableUnsubscribeData(long long tableCode);
+    // The stored mission notifications of any of the tags, in store order.
+    void GetMissionNotifications(const std::vector<int>& promoTags, STableMissionNotificationsData& out);
+    CPokerSharedPointer<CLobbyNotificationsUpdate> MakeTableMissionNotificationsUpdate(
+        const STableMissionNotificationsData& data);
+    // False when tags is empty or nothing could be sent.
+    bool SendMissionsSubscribeTableTags(std::vector<int> tags);
+    bool SendMissionsUnsubscribeTableTags(std::vector<int> tags);
+    // One notification to every subscriber of a tag set.
+    void SendMissionsTableNotification(const SMissionsTableSubscribeData& subscribers,
+                                       CPokerSharedPointer<RIraviShareCommunication> notification);
+    void SendMissionsNotificationUpdateToTables(const std::map<ENotificationGroupType, SNotificationGroupData>& all,
+                                                const std::map<ENotificationGroupType, SNotificationGroupData>& changed);
+    // The loyalty screens' promo tags at the server (log-in, log-out, stop).
+    void ProcessLoyaltyMissionsSubscribe();
+    void ProcessLoyaltyMissionsUnsubscribe();
+    // The bingo group of the lobby notifications to every open table.
+    void SendPokerBingoNotificationUpdateToTables(const std::map<ENotificationGroupType, SNotificationGroupData>& all,
+                                                  const std::map<ENotificationGroupType, SNotificationGroupData>& changed,
+                                                  bool initialTableUpdate);
+    void SendInitialBingoNotificationUpdateToTables();
+    // Ends every leaderboard listening of the client at the server.
+    void ProcessLeaderboardsUnsubscribe();
+    // Send-data 83: the codes that lose their last listener go to the server.
+    bool SendUnsubscribeLeaderboardsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     // ------------------------------------------------------------------------
 
 private:

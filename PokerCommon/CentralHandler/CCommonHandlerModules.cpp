@@ -89,6 +89,11 @@ void CCommonHandler::CreateModule(EPokerModules type, long long code, long long 
         NotifyModule(create, type, code);
 
         PostCreateModuleInitilisation(type, code, 0);
+        if (type == EPM_CASH_TABLE) {
+            // Waiting-list windows get their missions once they are given a table.
+            ProcessMissionsTableSubscribeData(code);
+            SendInitialBingoNotificationUpdateToTables();
+        }
         if (!registered)
             return;
     }
@@ -293,6 +298,7 @@ void CCommonHandler::CloseModule(EPokerModules type, long long code)
             }
             holder->RemoveClosedTable(code);
             UpdateTourneyGamesReopenButton(code, false);
+            ProcessMissionsTableUnsubscribeData(code);
         }
         SaveGeometryAndFreeTablePlace(module, code);
     }

@@ -47,6 +47,8 @@ void CCommonHandler::StopCommonHandler()
 
     StoreSettingsOnServerAtClose();
 
+    ProcessLoyaltyMissionsUnsubscribe();
+    ProcessLeaderboardsUnsubscribe();
     SendUnsubscribeLobbyViewFiltersRequest();
     SendUnsubscribeLobbyNavigationContentEventRequest();
 

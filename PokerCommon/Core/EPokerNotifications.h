@@ -28,6 +28,7 @@ enum EPokerNotifications : int32_t
     EPN_SOCKET_DEBUG_CHECK_CONNECTED = 72,
     EPN_REQUEST_UPLOAD_FILE = 73,
     EPN_UPLOAD_FILE_RESPONSE = 74,
+    EPN_LOBBY_NOTIFICATIONS_UPDATE = 93, // missions and notification groups
     EPN_POKER_HTCMD = 96,
     EPN_POKER_SUBSCRIBE_FOR_CONTAINER = 98,
     EPN_POKER_UNSUBSCRIBE_FOR_CONTAINER = 99,
@@ -79,6 +80,7 @@ enum EPokerNotifications : int32_t
     EPN_OPENED_TABLES = 656,
     EPN_STOP_COMMON_HANDLER = 662,
     EPN_TABLE_SYNCH_676 = 676,
+    EPN_MISSIONS_PROMO_DATA = 701, // missions and notification groups
     EPN_ANDROID_BACK_BUTTON = 791,
 
     EPN_LAST_ID = 848,

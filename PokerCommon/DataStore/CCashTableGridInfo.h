@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The lobby grid row of a cash table or fast-fold pool. Amounts in hundredths.
 class CCashTableGridInfo
@@ -65,6 +66,9 @@ public:
     void SetCustomTableTheme(const std::string& theme) { m_sCustomTableTheme = theme; }
     const std::string& GetAnimatedBackground() const { return m_sAnimatedBackground; }
     void SetAnimatedBackground(const std::string& background) { m_sAnimatedBackground = background; }
+    // Promo tags of the missions that apply to the table, in server order.
+    const std::vector<int>& GetPromoTags() const { return m_vecPromoTags; }
+    void SetPromoTags(const std::vector<int>& tags) { m_vecPromoTags = tags; }
 
 private:
     int m_iGameType = 0;
@@ -96,4 +100,5 @@ private:
     bool m_bAnonymous = false;
     std::string m_sCustomTableTheme;
     std::string m_sAnimatedBackground;
+    std::vector<int> m_vecPromoTags;
 };

@@ -25,6 +25,10 @@
 #include "PokerCommon/ModuleStates/EGamesTabs.h"
 #include "PokerCommon/GamesTab/EGamesTabTourSpeedLimitsRanges.h"
 #include "notifications/Tournament/SKalviraTextColorData.h"
+// missions, lobby notification groups, leaderboard listeners
+#include "PokerCommon/DataStore/Missions/CMissionsDataHolder.h"
+#include "PokerCommon/DataStore/Notifications/SNotificationData.h"
+#include "PokerCommon/DataStore/SLeaderboardSubscriptionInfo.h"
 
 #include <map>
 #include <set>
@@ -374,6 +378,27 @@ public:
     const std::vector<SNotesLabel>& GetNotesLabels() const { return m_vecNotesLabels; }
     // -----------------------------------------------------------------------
 
+    // ---- missions, lobby notification groups, leaderboard listeners,
+    // fast-fold room records (CPokerDataHolderMissions.cpp) ----------------
+    CMissionsDataHolder& GetMissionDataHolder() { return m_MissionsDataHolder; }
+    // Lobby notifications by group.
+    TNotificationGroups GetNotifications() const { return m_mapNotificationGroups; }
+    void SetNotifications(const TNotificationGroups& groups) { m_mapNotificationGroups = groups; }
+    void ClearNotifications() { m_mapNotificationGroups.clear(); }
+    // Copies the group's notifications into out; false when the group is absent.
+    bool GetNotificationsByType(ENotificationGroupType group, std::vector<SNotificationData>& out) const;
+    // Listeners per leaderboard code. Add: true when the code is new; remove:
+    // true when the code lost its last listener and was dropped.
+    bool AddLeaderboardSubscription(long long code, const SLeaderboardSubscriptionInfo& info);
+    bool RemoveLeaderboardSubscription(long long code, const SLeaderboardSubscriptionInfo& info);
+    const std::map<long long, SLeaderboardSubscriptionInfo>& GetLeaderboardSubscription() const { return m_mapLeaderboardSubscriptions; }
+    // Fast-fold room records by room code; empty pointer when unknown.
+    CPokerSharedPointer<CCashTable> GetSpeedCashTable(long long code) const;
+    // No effect for an empty pointer or a code already held.
+    void AddSpeedCashTable(const CPokerSharedPointer<CCashTable>& table);
+    void RemoveSpeedCashTable(long long code) { m_mapSpeedCashTables.erase(code); }
+    // -----------------------------------------------------------------------
+
 private:
     friend class CPDataHolder;
 
@@ -453,6 +478,11 @@ private:
     bool m_bNotesChanged = false;
     int m_iPlayerNotesVersion = -1;
     std::vector<SNotesLabel> m_vecNotesLabels;
+    // missions, lobby notification groups, leaderboard listeners, fast-fold rooms
+    CMissionsDataHolder m_MissionsDataHolder;
+    TNotificationGroups m_mapNotificationGroups;
+    std::map<long long, SLeaderboardSubscriptionInfo> m_mapLeaderboardSubscriptions;
+    std::map<long long, CPokerSharedPointer<CCashTable>> m_mapSpeedCashTables;
 };
 
 // Guard over the data store: locks its recursive mutex on construction and

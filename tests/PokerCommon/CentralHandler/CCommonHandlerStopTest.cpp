@@ -5,6 +5,8 @@
 #include "PokerCommon/Protocol/Socket/CSocket.h"
 #include "channel/poker_logout_request.pb.h"
 #include "channel/set_player_settings_request.pb.h"
+#include "channel/leaderboards/unsubscribe_leaderboards_request.pb.h"
+#include "channel/unsubscribe_table_promo_request.pb.h"
 #include "publisher/unsubscribe_container_request.pb.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "tests/PokerCommon/CentralHandler/CTestTopModule.h"
@@ -68,6 +70,12 @@ TEST_F(StopTest, CloseTimeSettingsAndLogoutAreWrittenBeforeTheConnectionCloses)
         CPDataHolder holder = m_pHandler->GetDataHolder();
         holder->SetSettingStoredOnClose("zoom", "2");
         holder->SetSettingStoredOnClose("avatar", "7");
+        // Loyalty promo tags and a leaderboard the lobby listens to.
+        holder->GetMissionDataHolder().AddLoyaltyMissionsPromoTag(11);
+        holder->GetMissionDataHolder().AddLoyaltyMissionsPromoTag(12);
+        SLeaderboardSubscriptionInfo lobbyTab;
+        lobbyTab.m_bLobbyTab = true;
+        holder->AddLeaderboardSubscription(5, lobbyTab);
     }
     // The stop notification's row runs the stop.
     EXPECT_TRUE(m_pHandler->HandleNotification(CPokerSharedPointer<RIraviShareCommunication>(
@@ -102,14 +110,29 @@ TEST_F(StopTest, CloseTimeSettingsAndLogoutAreWrittenBeforeTheConnectionCloses)
     m_pHandler->GetRememberModuleLastState().StoreSettings(modulesState);
     EXPECT_FALSE(modulesState.empty());
     EXPECT_EQ(values["modulesState"], modulesState);
-    // The lobby unsubscriptions go between the close-time settings and the
-    // stored positions.
+    // The loyalty missions, leaderboards and lobby unsubscriptions go, in
+    // this order, between the close-time settings and the stored positions.
     std::vector<int> order;
     for (const SReceivedFrame& frame : frames) {
-        if (frame.classId == 50096 || frame.classId == 50099 || frame.classId == 60140 || frame.classId == 60112)
+        if (frame.classId == 50096 || frame.classId == 50099 || frame.classId == 60140 || frame.classId == 60112 ||
+            frame.classId == 90021 || frame.classId == 60708)
             order.push_back(frame.classId);
     }
-    EXPECT_EQ(order, (std::vector<int>{60140, 60140, 50096, 50099, 60140, 60112}));
+    EXPECT_EQ(order, (std::vector<int>{60140, 60140, 90021, 60708, 50096, 50099, 60140, 60112}));
+    for (const SReceivedFrame& frame : frames) {
+        if (frame.classId == 90021) {
+            generated::UnsubscribeTablePromoRequest loyalty;
+            ASSERT_TRUE(loyalty.ParseFromArray(frame.payload.constData(), int(frame.payload.size())));
+            EXPECT_EQ(std::vector<int>(loyalty.tags_ids().begin(), loyalty.tags_ids().end()), (std::vector<int>{11, 12}));
+        } else if (frame.classId == 60708) {
+            generated::UnsubscribeLeaderboardsRequest leaderboards;
+            ASSERT_TRUE(leaderboards.ParseFromArray(frame.payload.constData(), int(frame.payload.size())));
+            ASSERT_EQ(leaderboards.subscriptions_size(), 1);
+            EXPECT_EQ(leaderboards.subscriptions(0).leaderboard_code(), 5);
+            EXPECT_EQ(leaderboards.subscriptions(0).subscription_type(), generated::LBST_TAB);
+        }
+    }
+    EXPECT_TRUE(m_pHandler->GetDataHolder()->GetLeaderboardSubscription().empty());
     EXPECT_EQ(frames.back().classId, 60112);
     generated::PokerLogoutRequest logout;
     ASSERT_TRUE(logout.ParseFromArray(frames.back().payload.constData(), int(frames.back().payload.size())));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+// The identity of one mission promotion: its type and the key of that type
+// (group tag of a group, mission code of a single mission, segment id of a
+// web mission, basket code of a basket). Type -1 names nothing.
+struct SMissionPromoDataId
+{
+    int32_t m_eType = -1; // ETablePromoType: 0 group, 1 mission, 2 web, 3 group of groups, 4 basket
+    std::string m_sGroupTag;
+    int32_t m_iWebSegmentId = -1;
+    long long m_llMissionCode = -1;
+    long long m_llBasketCode = -1;
+
+    bool operator==(const SMissionPromoDataId& other) const
+    {
+        return std::tie(m_eType, m_sGroupTag, m_iWebSegmentId, m_llMissionCode, m_llBasketCode) ==
+               std::tie(other.m_eType, other.m_sGroupTag, other.m_iWebSegmentId, other.m_llMissionCode,
+                        other.m_llBasketCode);
+    }
+};
