@@ -190,7 +190,8 @@ SPlayerNotesFileData CCommonHandler::ReadPlayerNotesFile(const std::wstring& fol
     SPlayerNotesFileData result;
 
     std::vector<unsigned char> bytes;
-    {
+    // No folder (a refused nickname): never read from the file-system root.
+    if (!folder.empty()) {
         const std::wstring name = RelativeFileName(fileName);
         RIraviFileSystemEditor* editor = RIraviFileSystemEditor::Create(folder);
         const int size = editor->ReadPokerFileSize(name);

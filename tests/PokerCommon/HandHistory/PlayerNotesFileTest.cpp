@@ -294,6 +294,8 @@ TEST_F(PlayerNotesFileTest, NicknamesLeavingTheFolderAreRefused)
 
 TEST_F(PlayerNotesFileTest, UnreadableOwnFilesAreCorrupted)
 {
+    // No folder at all.
+    EXPECT_EQ(m_pHandler->ReadPlayerNotesFile(L"", L"/player_notes.data", false).m_eError, EIPNE_CORRUPTED_FILE);
     // Missing file.
     QDir().mkpath(m_sBase + "/hero");
     EXPECT_EQ(ReadOwn("hero").m_eError, EIPNE_CORRUPTED_FILE);
