@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 
 namespace {
@@ -245,12 +246,22 @@ void CPokerFileSystemEditor::WriteToFile(int size, void* data, const std::wstrin
     qint64 written = -1;
     QString path;
     if (Resolve(m_currentPath, name, path)) {
-        QFile file(path);
-        const QIODevice::OpenMode mode =
-            QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate);
-        if (file.open(mode)) {
-            written = (size > 0 && data) ? file.write(static_cast<const char*>(data), size) : 0;
-            file.close();
+        const qint64 bytes = (size > 0 && data) ? size : 0;
+        if (append) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+                written = bytes ? file.write(static_cast<const char*>(data), bytes) : 0;
+                file.close();
+            }
+        } else {
+            // A replaced file is swapped in whole: a failed or interrupted
+            // write leaves the old one.
+            QSaveFile file(path);
+            if (file.open(QIODevice::WriteOnly)) {
+                written = bytes ? file.write(static_cast<const char*>(data), bytes) : 0;
+                if (written != bytes || !file.commit())
+                    written = -1;
+            }
         }
     }
     qDebug() << "BytesW:" << written;
