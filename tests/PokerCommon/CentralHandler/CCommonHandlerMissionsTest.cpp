@@ -269,6 +269,8 @@ TEST_F(MissionsTest, FastFoldAndTournamentTablesSubscribeByRoomAndTournamentAndS
     ASSERT_TRUE(WaitUntil([&] { return !Received<CMissionsPromoDataNotification>(third, EPN_MISSIONS_PROMO_DATA).empty(); }));
     // Turned off: no first update, the subscriptions still happen.
     EXPECT_TRUE(Received<CLobbyNotificationsUpdate>(third, EPN_LOBBY_NOTIFICATIONS_UPDATE).empty());
+    // Tag 5 was known but tag 6 new: the second window waits for the server's answer.
+    EXPECT_TRUE(Received<CMissionsPromoDataNotification>(Made(EPM_CASH_TABLE, 92), EPN_MISSIONS_PROMO_DATA).empty());
     {
         CMissionsDataHolder& missions = m_pHandler->GetDataHolder()->GetMissionDataHolder();
         SMissionsTableSubscribeData tag5;
@@ -426,4 +428,25 @@ TEST_F(MissionsTest, BingoGroupGoesToEveryTableOnlyWhenTurnedOnAndInitiallyOnlyW
     PumpEvents(50);
     EXPECT_TRUE(Received<CLobbyNotificationsUpdate>(fourth, EPN_LOBBY_NOTIFICATIONS_UPDATE).empty());
     EXPECT_EQ(Received<CLobbyNotificationsUpdate>(second, EPN_LOBBY_NOTIFICATIONS_UPDATE).size(), 2u);
+}
+
+TEST_F(MissionsTest, LoyaltyTagsGoToTheServerAsTheyStandAndStayOutOfTheTagBookkeeping)
+{
+    // Without a connection nothing can be sent.
+    EXPECT_FALSE(m_pHandler->SendMissionsSubscribeTableTags({1}));
+    ASSERT_TRUE(StartConnected());
+    EXPECT_FALSE(m_pHandler->SendMissionsSubscribeTableTags({}));
+    EXPECT_FALSE(m_pHandler->SendMissionsUnsubscribeTableTags({}));
+    m_pHandler->ProcessLoyaltyMissionsSubscribe(); // no loyalty tags yet: nothing
+    {
+        CMissionsDataHolder& missions = m_pHandler->GetDataHolder()->GetMissionDataHolder();
+        for (int tag : {11, 11, 12})
+            missions.AddLoyaltyMissionsPromoTag(tag);
+    }
+    m_pHandler->ProcessLoyaltyMissionsSubscribe();
+    m_pHandler->ProcessLoyaltyMissionsUnsubscribe();
+    ASSERT_TRUE(WaitUntil([&] { return TagRequests().size() == 2; }));
+    EXPECT_EQ(TagRequests(), (std::vector<std::pair<int, std::vector<int>>>{{90019, {11, 11, 12}}, {90021, {11, 11, 12}}}));
+    SMissionsTableSubscribeData none;
+    EXPECT_FALSE(m_pHandler->GetDataHolder()->GetMissionDataHolder().GetSubscribedDataByTag(11, none));
 }
