@@ -66,6 +66,8 @@ class CPokerBaseCommandHandler;
 class CProtoLayerCommon;
 class CTimerWorker;
 class RIraviServerConnection;
+// money in play and balances
+struct STicketsShowData;
 
 // The central handler: root of the module tree and owner of the data store,
 // the client queue and its thread. A process holds one, made by GetInstance.
@@ -329,6 +331,23 @@ public:
     void ParseTournamentQSAttributes(CTournamentGridInfo* grid, std::vector<EGamePropertiesAttr>& attributes);
     // True when one of the codes is among the player's bingo templates.
     bool HasBingoAttribute(const std::vector<long long>& templateCodes);
+    // ------------------------------------------------------------------------
+
+    // ---- money in play, balances and tickets (CCommonHandlerBalances.cpp,
+    // CCommonHandlerTicketsShowData.cpp) ---------------------------------------
+    void UpdateTotalMoneyInPlay();
+    // Asks every open cash-table window for its chips: real money (converted
+    // to the wallet currency) and play money, tickets on tables apart.
+    void UpdateTotalTableMoneyInPlay();
+    void UpdateTicketAmountInPlayOnTable(long long ticketId, long long sessionCode, long long amount);
+    // Releases the tickets of a table window that closes; sends nothing.
+    void UpdateTicketBalanceInPlay(CPokerSharedPointer<RIraviObject> tableModule);
+    void UpdateTickets();
+    void UpdateTotalTournamentMoneyInPlay();
+    void UpdateLobbyBalanceInfo();
+    void UpdatebalancePopupData(CPokerSharedPointer<RIraviShareCommunication> popup, bool shouldOpen);
+    // The rows of the tickets screens: tickets, then tokens, sorted.
+    std::vector<STicketsShowData> GenerateTicketsShowData();
     // ------------------------------------------------------------------------
 
     // Seam for tests: what makes and destroys top-level modules (the

@@ -26,6 +26,9 @@
 #include "notifications/Table/CPokerOpenedTablesNotification.h"
 #include "notifications/Table/CPokerSetGeometryNotification.h"
 #include "notifications/WaitingList/CSendRemoveWLEntryRequestNotification.h"
+// money in play on close
+#include "lobby/GamesTab/CViewObjectData.h"
+#include "notifications/GamesTab/CPokerGamesTabUpdateData.h"
 
 namespace {
 
@@ -280,6 +283,7 @@ void CCommonHandler::CloseModule(EPokerModules type, long long code)
         GetDataHolder()->RemoveWaitingTable(code);
     }
     if (type == EPM_CASH_TABLE) {
+        UpdateTicketBalanceInPlay(module);
         {
             CPDataHolder holder = GetDataHolder();
             if (CPokerSharedPointer<CCashTable> table = holder->GetTable(code)) {
@@ -295,9 +299,20 @@ void CCommonHandler::CloseModule(EPokerModules type, long long code)
                     Notify(removed, false);
                 }
                 table->SetSeated(false);
+                // The table's row in a cash-table view is redrawn.
+                CPokerSharedPointer<CViewObjectData> view = holder->GetSelectedViewObj();
+                if (view && view->IsCashTableContainersView()) {
+                    CPokerSharedPointer<CPokerGamesTabUpdateData> update(
+                        CPokerGamesTabUpdateData::Construct(EPN_GAMES_TAB_UPDATE_DATA, EPM_UNKNOWN, 0));
+                    update->SetViewId(view->GetViewObjectId());
+                    update->AddGame(code);
+                    Notify(update, false);
+                }
             }
             holder->RemoveClosedTable(code);
             UpdateTourneyGamesReopenButton(code, false);
+            UpdateTotalTableMoneyInPlay();
+            UpdateLobbyBalanceInfo();
             ProcessMissionsTableUnsubscribeData(code);
         }
         SaveGeometryAndFreeTablePlace(module, code);

@@ -265,6 +265,8 @@ void CCommonHandler::PrecreateTournament(EPokerModules type, long long code, con
             n.SetPointsBalance(store.GetBalancePointsTotal(EBPT_AWARD_POINTS));
             n.SetMode(grid->GetMode());
             n.SetCurrencyRate(GetCurrencyRate(grid->GetCurrency()));
+            n.SetQDAlertState(store.GetQDButtonAlertMode());
+            n.SetQDEnabledState(store.GetQDEnabled());
             n.SetBalance(store.GetRealBalance());
             n.SetTournamentMoneyBalance(store.GetTournamentMoneyBalance());
             const SRegulationData& regulation = store.GetRegulationData();

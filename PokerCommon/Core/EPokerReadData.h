@@ -6,10 +6,14 @@
 enum EPokerReadData : int32_t
 {
     EPRD_UNDEFINED = 0,
+    // table balance for the money in play
+    EPRD_TABLE_BALANCE = 46,
     EPRD_CLIENT_SERVICES = 47,
     EPRD_MODULE_GEOMETRY = 62,
     EPRD_MODULE_ROOT = 64,
     EPRD_ACTIVE_FOCUS_TABLE = 66,
     EPRD_TABLE_CAN_SHOW_PLAYER_MESSAGE = 67,
     EPRD_READY_TO_DESTROY = 75,
+    // a table window's session, room and tournament codes
+    EPRD_DATA_FROM_TABLE = 78,
 };

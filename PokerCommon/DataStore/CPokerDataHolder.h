@@ -21,6 +21,9 @@
 #include "PokerCommon/DataStore/SUrlPack.h"
 // player notes
 #include "PokerCommon/HandHistory/SPlayerNoteData.h"
+// money in play
+#include "PokerCommon/DataStore/STicketData.h"
+#include "lobby/GamesTab/CViewObjectData.h"
 #include "PokerCommon/Helpers/EPokerServices.h"
 #include "PokerCommon/ModuleStates/EGamesTabs.h"
 #include "PokerCommon/GamesTab/EGamesTabTourSpeedLimitsRanges.h"
@@ -360,6 +363,53 @@ public:
     void ClearBingoTemplatesCodes() { m_setBingoTemplatesCodes.clear(); }
     // -----------------------------------------------------------------------
 
+    // ---- money in play: tickets, quick deposit, external balance, selected
+    // games-tab view --------------------------------------------------------
+    // The player's cash-game tickets by ticket id.
+    std::map<long long, CPokerSharedPointer<STicketData>>& GetTicketsMap() { return m_mapTickets; }
+    const std::map<long long, CPokerSharedPointer<STicketData>>& GetTicketsMap() const { return m_mapTickets; }
+    // The ticket of that id; a new one holding the id is filed when absent.
+    CPokerSharedPointer<STicketData> CreateTicket(long long ticketId)
+    {
+        CPokerSharedPointer<STicketData>& ticket = m_mapTickets[ticketId];
+        if (!ticket) {
+            ticket = CPokerSharedPointer<STicketData>(new STicketData);
+            ticket->m_llTicketId = ticketId;
+        }
+        return ticket;
+    }
+    CPokerSharedPointer<STicketData> GetTicketByCode(long long ticketId) const
+    {
+        const auto it = m_mapTickets.find(ticketId);
+        return it == m_mapTickets.end() ? CPokerSharedPointer<STicketData>() : it->second;
+    }
+    int GetTicketsCount() const { return int(m_mapTickets.size()); }
+    void ClearTickets() { m_mapTickets.clear(); }
+    // Quick deposit: the server's configuration and the last state sent.
+    long long GetQDTreshHold() const { return m_llQDTreshHold; }
+    void SetQDTreshHold(long long amount) { m_llQDTreshHold = amount; }
+    bool GetQDEnabled() const { return m_bQDEnabled; }
+    void SetQDEnabled(bool enabled) { m_bQDEnabled = enabled; }
+    bool GetQDButtonAlertMode() const { return m_bQDButtonAlertMode; }
+    void SetQDButtonAlertMode(bool alert) { m_bQDButtonAlertMode = alert; }
+    bool GetQDOpenWindow() const { return m_bQDOpenWindow; }
+    void SetQDOpenWindow(bool open) { m_bQDOpenWindow = open; }
+    bool GetQDOpenWindowAfterLogin() const { return m_bQDOpenWindowAfterLogin; }
+    void SetQDOpenWindowAfterLogin(bool open) { m_bQDOpenWindowAfterLogin = open; }
+    bool GetQDOpenWindowOpened() const { return m_bQDOpenWindowOpened; }
+    void SetQDOpenWindowOpened(bool opened) { m_bQDOpenWindowOpened = opened; }
+    bool GetQDLastEnabled() const { return m_bQDLastEnabled; }
+    void SetQDLastEnabled(bool enabled) { m_bQDLastEnabled = enabled; }
+    bool GetQDLastAlert() const { return m_bQDLastAlert; }
+    void SetQDLastAlert(bool alert) { m_bQDLastAlert = alert; }
+    // Seconds between two fetches of the external balance.
+    int GetExterbalBalanceInterval() const { return m_iExternalBalanceInterval; }
+    void SetExterbalBalanceInterval(int seconds) { m_iExternalBalanceInterval = seconds; }
+    // The games-tab view selected in the lobby; empty when none.
+    CPokerSharedPointer<CViewObjectData> GetSelectedViewObj() const { return m_pSelectedViewObj; }
+    void SetSelectedViewObj(const CPokerSharedPointer<CViewObjectData>& view) { m_pSelectedViewObj = view; }
+    // -----------------------------------------------------------------------
+
     // ---- player notes: notes by nickname, version, changed flag, labels ----
     void AddPlayerNote(const std::string& nickname, const SPlayerNoteData& note) { m_mapPlayerNotes[nickname] = note; }
     void DeletePlayerNote(const std::string& nickname) { m_mapPlayerNotes.erase(nickname); }
@@ -470,6 +520,18 @@ private:
     std::set<long long> m_setClosedTables;
     CLogInOutMessagesData m_LogInOutMessagesData;
     std::map<long long, int> m_mapTournamentOpenedTables;
+    // money in play: tickets, quick deposit, external balance, selected view
+    std::map<long long, CPokerSharedPointer<STicketData>> m_mapTickets;
+    long long m_llQDTreshHold = 0;
+    bool m_bQDEnabled = false;
+    bool m_bQDButtonAlertMode = false;
+    bool m_bQDOpenWindow = false;
+    bool m_bQDOpenWindowAfterLogin = false;
+    bool m_bQDOpenWindowOpened = false;
+    bool m_bQDLastEnabled = false;
+    bool m_bQDLastAlert = false;
+    int m_iExternalBalanceInterval = 0;
+    CPokerSharedPointer<CViewObjectData> m_pSelectedViewObj;
     // games-tab attribute badges
     std::map<int, int> m_mapTourSpeedLimits;
     std::set<long long> m_setBingoTemplatesCodes;

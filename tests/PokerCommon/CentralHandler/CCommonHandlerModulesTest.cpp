@@ -244,7 +244,8 @@ TEST_F(ModulesTest, ClosingTheLastTournamentLobbyFocusesTheLobbyOnlyWithoutTable
     m_pHandler->CloseModule(EPM_TOURNAMENT_LOBBY, 3); // not registered any more: nothing
     ASSERT_TRUE(mainLobby->WaitFor(1));
     PumpEvents(100);
-    EXPECT_EQ(mainLobby->Ids(), (std::vector<int>{EPN_MAIN_LOBBY_FOCUS}));
+    // Closing the table refreshed the balance pop-up first.
+    EXPECT_EQ(mainLobby->Ids(), (std::vector<int>{EPN_OPEN_BALANCE_POPUP, EPN_MAIN_LOBBY_FOCUS}));
 }
 
 TEST_F(ModulesTest, DialogsArePlacedAgainstTheLobbyExceptTheCaptcha)
@@ -299,8 +300,9 @@ TEST_F(ModulesTest, ClosingAWatchedTableDropsItsHistoryASeatedOneKeepsIt)
     m_pHandler->CloseModule(EPM_CASH_TABLE, 32);
     ASSERT_TRUE(mainLobby->WaitFor(1));
     PumpEvents(50);
-    ASSERT_EQ(mainLobby->Ids(), (std::vector<int>{EPN_TABLE_REMOVED_HH}));
-    auto* removed = dynamic_cast<CTableRemovedHHNotification*>(mainLobby->At(0).get());
+    // Each close also refreshed the balance pop-up.
+    ASSERT_EQ(mainLobby->Ids(), (std::vector<int>{EPN_OPEN_BALANCE_POPUP, EPN_TABLE_REMOVED_HH, EPN_OPEN_BALANCE_POPUP}));
+    auto* removed = dynamic_cast<CTableRemovedHHNotification*>(mainLobby->At(1).get());
     ASSERT_NE(removed, nullptr);
     EXPECT_EQ(removed->GetTableCode(), 32);
     EXPECT_EQ(removed->GetTournamentCode(), 600);

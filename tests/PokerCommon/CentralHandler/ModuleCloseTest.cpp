@@ -165,7 +165,9 @@ TEST_F(ModuleCloseTest, TournamentTableWindowsAreCountedPerTournamentAndRedrawTh
 
     ASSERT_TRUE(lobby->WaitFor(3));
     PumpEvents(50);
-    ASSERT_EQ(lobby->Ids(), (std::vector<int>{EPN_TOURNAMENT_UPDATE, EPN_TOURNAMENT_UPDATE, EPN_TOURNAMENT_UPDATE}));
+    // Each table close also refreshed the balance pop-up.
+    ASSERT_EQ(lobby->Ids(), (std::vector<int>{EPN_TOURNAMENT_UPDATE, EPN_TOURNAMENT_UPDATE, EPN_TOURNAMENT_UPDATE,
+                                              EPN_OPEN_BALANCE_POPUP, EPN_OPEN_BALANCE_POPUP}));
     auto* update = dynamic_cast<CTournamentUpdateNotification*>(lobby->At(2).get());
     ASSERT_NE(update, nullptr);
     EXPECT_EQ(update->GetRequestId(), "MyTourneysForceUpdate");
@@ -208,7 +210,8 @@ TEST_F(ModuleCloseTest, ClosingAWatchedTableDeletesItsHandFilesASeatedTableKeeps
 
     ASSERT_TRUE(lobby->WaitFor(1));
     PumpEvents(50);
-    EXPECT_EQ(lobby->Ids(), (std::vector<int>{EPN_TABLE_REMOVED_HH}));
+    // Each close also refreshed the balance pop-up.
+    EXPECT_EQ(lobby->Ids(), (std::vector<int>{EPN_TABLE_REMOVED_HH, EPN_OPEN_BALANCE_POPUP, EPN_OPEN_BALANCE_POPUP}));
     auto* removed = dynamic_cast<CTableRemovedHHNotification*>(lobby->At(0).get());
     ASSERT_NE(removed, nullptr);
     EXPECT_EQ(removed->GetTableCode(), 61);
