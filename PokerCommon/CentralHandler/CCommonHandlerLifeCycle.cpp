@@ -54,6 +54,9 @@ void CCommonHandler::ConstructLifeCycleSide()
     RegisterSendDataHandler(EPSD_REMOVE_WL_ENTRY, [this](const CPokerSharedPointer<RIraviShareCommunication>& p) {
         SendDataRemoveWLEntryRequest(p);
     });
+    RegisterSendDataHandler(EPSD_UNSUBSCRIBE_LEADERBOARDS, [this](const CPokerSharedPointer<RIraviShareCommunication>& p) {
+        SendUnsubscribeLeaderboardsRequest(p);
+    });
 }
 
 void CCommonHandler::DestroyLifeCycleSide()
