@@ -437,3 +437,44 @@ TEST_F(MoneyInPlayTest, ClosingATableInACashTablesViewRedrawsOnlyThatRow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MoneyInPlayTest, TicketRowsLeaveIssuedTicketsOutAndSortUsableFirstTokensBeforeTicketsLargerAmountFirst)
+{
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        holder->GetTokensMap()[500] = SPlayerToken{70, "token", 500, 2000000, "unused"};
+    }
+    AddTicket(1, 0, 100);                       // issued: not listed
+    AddTicket(2, -1, 100);                      // no status: "other", visual 7
+    AddTicket(3, 1, 300)->m_llGamingContext = 0x3; // both table kinds: visual 12
+    AddTicket(4, 1, 900)->m_llGamingContext = 0x42; // fast-fold and bit 6: visual 11
+    AddTicket(5, 6, 100);                       // spent
+    for (long long id : {3, 4})
+        m_pHandler->GetDataHolder()->GetTicketByCode(id)->m_llExpirationTime = 5000000;
+
+    const std::vector<STicketsShowData> rows = m_pHandler->GenerateTicketsShowData();
+    struct SRow
+    {
+        long long code;
+        int kind, status, visual;
+        bool notUsable;
+    };
+    // Usable token (status 0) first; usable tickets of one expiry by amount;
+    // then "other", then spent.
+    const SRow expected[] = {
+        {500, 0, 0, 0, true}, {4, 1, 0, 11, false}, {3, 1, 0, 12, false}, {2, 1, 2, 7, true}, {5, 1, 6, 7, true},
+    };
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].llCode, expected[i].code) << i;
+        EXPECT_EQ(rows[i].eTicketType, expected[i].kind) << i;
+        EXPECT_EQ(rows[i].iStatus, expected[i].status) << i;
+        EXPECT_EQ(rows[i].iVisualType, expected[i].visual) << i;
+        EXPECT_EQ(rows[i].bNotUsable, expected[i].notUsable) << i;
+    }
+    EXPECT_EQ(rows[1].llExpiration, 5000);
+}
+
+} // namespace
