@@ -10,7 +10,7 @@
 #include "notifications/Promotions/CLobbyNotificationsUpdate.h"
 #include "notifications/Promotions/CMissionsPromoDataNotification.h"
 #include "tests/PokerCommon/CentralHandler/CTestTopModule.h"
-#include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
+#include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
 #include "tests/support/CTestGameServer.h"
 #include "tests/support/TestWait.h"
 #include "tournament/Model/CTournament.h"
@@ -43,23 +43,13 @@ std::vector<long long> Identifiers(const std::vector<SNotificationData>& list)
     return ids;
 }
 
-class MissionsTest : public CHandlerFixture
+class MissionsTest : public CPeerHandlerFixture
 {
 protected:
     void SetUp() override
     {
-        CHandlerFixture::SetUp();
-        CTestPki::Instance().TrustTestCaInClient();
-        CSocket::SetReconnectDelayMs(100);
-        m_pHandler->SetModuleFactoryForTests(
-            [this](EPokerModules type, long long code, RIraviObject*, CPokerSharedPointer<RIraviObject>& module) {
-                auto* made = new CTestTopModule(type, static_cast<unsigned long long>(code));
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_made[{type, code}] = made;
-                module = CPokerSharedPointer<RIraviObject>(made);
-                m_keep.push_back(module);
-            },
-            [](RIraviObject*) {});
+        CPeerHandlerFixture::SetUp();
+        UseRecordingModuleFactory();
         m_pHandler->GetDataHolder()->SetMaxTablesCount(10);
         m_pHandler->SetDestroyModuleIntervalMs(20);
         m_pHandler->SetDestroyWaitStepMs(10);
@@ -67,27 +57,9 @@ protected:
     void TearDown() override
     {
         getPokerConfigInstance()->SetCustomNodeAttribute(kNotificationsOn, "false");
-        CHandlerFixture::TearDown();
-        PumpEvents(20);
-        CSocket::SetReconnectDelayMs(1000);
+        CPeerHandlerFixture::TearDown();
     }
 
-    bool StartConnected()
-    {
-        if (!server.Listen())
-            return false;
-        CServerConfig config = m_pHandler->GetServerConfig();
-        config.m_vecServers = {{"localhost", server.Port()}};
-        m_pHandler->SetServerConfig(config);
-        m_pHandler->InitiateCommonHandler();
-        return WaitUntil([&] { return !server.Frames().empty() && server.HasClient(); });
-    }
-    CTestTopModule* Made(EPokerModules type, long long code)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_made.find({type, code});
-        return it == m_made.end() ? nullptr : it->second;
-    }
     // A table record; with tags it has a grid record listing them.
     CPokerSharedPointer<CCashTable> MakeTable(long long code, const std::vector<int>* tags)
     {
@@ -144,10 +116,6 @@ protected:
         return size_t(std::find(ids.begin(), ids.end(), id) - ids.begin());
     }
 
-    CTestGameServer server;
-    std::mutex m_mutex;
-    std::map<std::pair<EPokerModules, long long>, CTestTopModule*> m_made;
-    std::vector<CPokerSharedPointer<RIraviObject>> m_keep;
 };
 
 } // namespace

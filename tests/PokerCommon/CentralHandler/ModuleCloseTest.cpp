@@ -16,7 +16,7 @@
 #include "notifications/Tournament/CTournamentUpdateNotification.h"
 #include "publisher/remove_wl_entry_request.pb.h"
 #include "tests/PokerCommon/CentralHandler/CTestTopModule.h"
-#include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
+#include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
 #include "tests/support/CTestGameServer.h"
 #include "tests/support/TestWait.h"
 #include "tournament/Model/CTournament.h"
@@ -32,50 +32,16 @@ namespace generated = com::corvalde::poker::protocols::generated;
 
 namespace {
 
-class ModuleCloseTest : public CHandlerFixture
+class ModuleCloseTest : public CPeerHandlerFixture
 {
 protected:
     void SetUp() override
     {
-        CHandlerFixture::SetUp();
-        CTestPki::Instance().TrustTestCaInClient();
-        CSocket::SetReconnectDelayMs(100);
-        m_pHandler->SetModuleFactoryForTests(
-            [this](EPokerModules type, long long code, RIraviObject*, CPokerSharedPointer<RIraviObject>& module) {
-                auto* made = new CTestTopModule(type, static_cast<unsigned long long>(code), m_iNotReady);
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_made[{type, code}] = made;
-                module = CPokerSharedPointer<RIraviObject>(made);
-                m_keep.push_back(module);
-            },
-            [](RIraviObject*) {});
+        CPeerHandlerFixture::SetUp();
+        UseRecordingModuleFactory();
         m_pHandler->GetDataHolder()->SetMaxTablesCount(10);
         m_pHandler->SetDestroyModuleIntervalMs(20);
         m_pHandler->SetDestroyWaitStepMs(10);
-    }
-    void TearDown() override
-    {
-        CHandlerFixture::TearDown();
-        PumpEvents(20);
-        CSocket::SetReconnectDelayMs(1000);
-    }
-
-    // Starts the handler against the loopback peer; false when it never connected.
-    bool StartConnected()
-    {
-        if (!server.Listen())
-            return false;
-        CServerConfig config = m_pHandler->GetServerConfig();
-        config.m_vecServers = {{"localhost", server.Port()}};
-        m_pHandler->SetServerConfig(config);
-        m_pHandler->InitiateCommonHandler();
-        return WaitUntil([&] { return !server.Frames().empty() && server.HasClient(); });
-    }
-    CTestTopModule* Made(EPokerModules type, long long code)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_made.find({type, code});
-        return it == m_made.end() ? nullptr : it->second;
     }
     CTestTopModule* RegisterTop(EPokerModules type, long long code)
     {
@@ -94,11 +60,6 @@ protected:
     }
     static bool Has(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-    CTestGameServer server;
-    int m_iNotReady = 0;
-    std::mutex m_mutex;
-    std::map<std::pair<EPokerModules, long long>, CTestTopModule*> m_made;
-    std::vector<CPokerSharedPointer<RIraviObject>> m_keep;
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "notifications/Table/ECustomTableTypes.h"
 #include "publisher/subscribe_container_request.pb.h"
 #include "tests/PokerCommon/CentralHandler/CTestTopModule.h"
-#include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
+#include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
 #include "tests/support/CTestGameServer.h"
 #include "tests/support/TestWait.h"
 #include "tournament/Model/CTournament.h"
@@ -21,7 +21,7 @@ namespace generated = com::corvalde::poker::protocols::generated;
 
 namespace {
 
-class PrecreateTableTest : public CHandlerFixture
+class PrecreateTableTest : public CPeerHandlerFixture
 {
 protected:
     // A table record with a grid row (and a side panel when sideMin/Max >= 0).
@@ -69,37 +69,19 @@ protected:
         m_vecKeep.push_back(module->At(0));
         return dynamic_cast<CPrecreateTableNotification*>(module->At(0).get());
     }
+    // Starts the handler against the peer and forgets what it wrote at start.
     void Connect()
     {
-        CTestPki::Instance().TrustTestCaInClient();
-        ASSERT_TRUE(m_server.Listen());
-        CServerConfig config = m_pHandler->GetServerConfig();
-        config.m_vecServers = {{"localhost", m_server.Port()}};
-        m_pHandler->SetServerConfig(config);
-        m_pHandler->InitiateCommonHandler();
-        ASSERT_TRUE(WaitUntil([&] { return m_server.HasClient(); }));
+        ASSERT_TRUE(StartConnected());
         PumpEvents(50);
-        m_server.ClearRecord();
+        server.ClearRecord();
     }
     std::vector<generated::SubscribeContainerRequest> Subscriptions()
     {
-        std::vector<generated::SubscribeContainerRequest> out;
-        for (const SReceivedFrame& frame : m_server.Frames()) {
-            generated::SubscribeContainerRequest request;
-            if (frame.classId == 50013 && request.ParseFromArray(frame.payload.constData(), int(frame.payload.size())))
-                out.push_back(request);
-        }
-        return out;
+        return ReceivedByPeer<generated::SubscribeContainerRequest>(50013);
     }
-    void TearDown() override
-    {
-        CHandlerFixture::TearDown();
-        PumpEvents(20);
-    }
-
     std::vector<CPokerSharedPointer<CTournament>> m_vecTournaments;
     std::vector<CPokerSharedPointer<RIraviShareCommunication>> m_vecKeep;
-    CTestGameServer m_server;
 };
 
 } // namespace

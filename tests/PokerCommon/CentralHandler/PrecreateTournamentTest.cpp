@@ -6,7 +6,7 @@
 #include "notifications/Tournament/CPokerOpenTournamentLobbyNotification.h"
 #include "notifications/Tournament/CPrecreateTournamentLobbyNotification.h"
 #include "tests/PokerCommon/CentralHandler/CTestTopModule.h"
-#include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
+#include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
 #include "tests/support/CTestGameServer.h"
 #include "tests/support/TestWait.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 constexpr long long kCode = 4242;
 
-class PrecreateTournamentTest : public CHandlerFixture
+class PrecreateTournamentTest : public CPeerHandlerFixture
 {
 protected:
     // The tournament's records, stored under kCode; the grid's times are
@@ -53,48 +53,32 @@ protected:
         return dynamic_cast<CPrecreateTournamentLobbyNotification*>(lobby->At(0).get());
     }
 
-    // Starts the handler against the peer and waits for the link.
+    // Starts the handler against the peer and forgets what it wrote at start.
     void Connect()
     {
-        CTestPki::Instance().TrustTestCaInClient();
-        ASSERT_TRUE(m_server.Listen());
-        CServerConfig config = m_pHandler->GetServerConfig();
-        config.m_vecServers = {{"localhost", m_server.Port()}};
-        m_pHandler->SetServerConfig(config);
-        m_pHandler->InitiateCommonHandler();
-        ASSERT_TRUE(WaitUntil([&] { return m_server.HasClient(); }));
+        ASSERT_TRUE(StartConnected());
         PumpEvents(50);
-        m_server.ClearRecord();
+        server.ClearRecord();
     }
 
     std::vector<std::string> CurrencyRequests()
     {
         std::vector<std::string> currencies;
-        for (const SReceivedFrame& frame : m_server.Frames()) {
-            generated::GetCurrencyRateRequest request;
-            if (frame.classId == 60016 && request.ParseFromArray(frame.payload.constData(), int(frame.payload.size())))
-                currencies.push_back(request.currency_code());
-        }
+        for (const generated::GetCurrencyRateRequest& request : ReceivedByPeer<generated::GetCurrencyRateRequest>(60016))
+            currencies.push_back(request.currency_code());
         return currencies;
     }
     size_t FramesOf(int classId)
     {
         size_t count = 0;
-        for (const SReceivedFrame& frame : m_server.Frames())
+        for (const SReceivedFrame& frame : server.Frames())
             count += frame.classId == classId;
         return count;
-    }
-
-    void TearDown() override
-    {
-        CHandlerFixture::TearDown();
-        PumpEvents(20);
     }
 
     long long m_llNow = 0;
     CPokerSharedPointer<CTournament> m_pTournament;
     std::vector<CPokerSharedPointer<RIraviShareCommunication>> m_vecKeep;
-    CTestGameServer m_server;
 };
 
 } // namespace

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "PokerCommon/DataStore/CServerConfig.h"
+#include "PokerCommon/Protocol/Socket/CSocket.h"
+#include "tests/PokerCommon/CentralHandler/CTestTopModule.h"
+#include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
+#include "tests/support/CTestGameServer.h"
+#include "tests/support/CTestPki.h"
+#include "tests/support/TestWait.h"
+
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+// A handler fixture with a loopback game server, a short reconnect delay and,
+// when asked, a module factory that keeps every top-level module it makes.
+class CPeerHandlerFixture : public CHandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        CHandlerFixture::SetUp();
+        CTestPki::Instance().TrustTestCaInClient();
+        CSocket::SetReconnectDelayMs(100);
+    }
+    void TearDown() override
+    {
+        CHandlerFixture::TearDown();
+        PumpEvents(20);
+        CSocket::SetReconnectDelayMs(1000);
+    }
+
+    // Starts the handler against the peer; false when it never connected and
+    // wrote its first frame.
+    bool StartConnected()
+    {
+        if (!server.Listen())
+            return false;
+        CServerConfig config = m_pHandler->GetServerConfig();
+        config.m_vecServers = {{"localhost", server.Port()}};
+        m_pHandler->SetServerConfig(config);
+        m_pHandler->InitiateCommonHandler();
+        return WaitUntil([&] { return !server.Frames().empty() && server.HasClient(); });
+    }
+
+    // The frames of one class id the peer received so far, parsed.
+    template <class TMessage>
+    std::vector<TMessage> ReceivedByPeer(int classId) const
+    {
+        std::vector<TMessage> out;
+        for (const SReceivedFrame& frame : server.Frames()) {
+            TMessage message;
+            if (frame.classId == classId &&
+                message.ParseFromArray(frame.payload.constData(), int(frame.payload.size())))
+                out.push_back(message);
+        }
+        return out;
+    }
+
+    // Modules made by CreateModule are test modules that say they are ready
+    // to be destroyed after m_iNotReady questions (as set when each is made).
+    void UseRecordingModuleFactory()
+    {
+        m_pHandler->SetModuleFactoryForTests(
+            [this](EPokerModules type, long long code, RIraviObject*, CPokerSharedPointer<RIraviObject>& module) {
+                auto* made = new CTestTopModule(type, static_cast<unsigned long long>(code), m_iNotReady);
+                std::lock_guard<std::mutex> lock(m_madeMutex);
+                m_made[{type, code}] = made;
+                module = CPokerSharedPointer<RIraviObject>(made);
+                m_keep.push_back(module);
+            },
+            [](RIraviObject*) {});
+    }
+    CTestTopModule* Made(EPokerModules type, long long code)
+    {
+        std::lock_guard<std::mutex> lock(m_madeMutex);
+        const auto it = m_made.find({type, code});
+        return it == m_made.end() ? nullptr : it->second;
+    }
+
+    CTestGameServer server;
+    int m_iNotReady = 0;
+    std::mutex m_madeMutex;
+    std::map<std::pair<EPokerModules, long long>, CTestTopModule*> m_made;
+    std::vector<CPokerSharedPointer<RIraviObject>> m_keep;
+};
