@@ -18,38 +18,28 @@ CPokerEventImpl::~CPokerEventImpl()
 
 bool CPokerEventImpl::Set()
 {
+    // The waiters are woken after the lock is released, so none wakes into
+    // it; the list's references keep them alive until then.
+    CPokerEventWakeList wakes;
+    return Set(wakes);
+}
+
+bool CPokerEventImpl::Set(CPokerEventWakeList& wakes)
+{
     if (!m_pState)
         return false;
-    // The waiters are woken after the lock is released, so none wakes into
-    // it; the references keep them alive until then.
-    constexpr size_t kInline = 4;
-    std::shared_ptr<CPokerEventWaiter> inlineWaiters[kInline];
-    std::vector<std::shared_ptr<CPokerEventWaiter>> moreWaiters;
-    size_t count = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_pState->m_mutex);
-        // Already set: every waiter was woken when it was set, or has looked
-        // at it since, so there is no one to wake.
-        if (m_pState->m_bSignalled.load(std::memory_order_relaxed))
-            return true;
-        m_pState->m_bSignalled.store(true);
-        // Every waiter re-checks: a manual-reset event satisfies all of them,
-        // an automatic one only the first to consume it.
-        if (m_pState->m_iWaiting > 0)
-            m_pState->m_condition.notify_all();
-        count = m_pState->m_waiters.size();
-        if (count <= kInline)
-            std::copy(m_pState->m_waiters.begin(), m_pState->m_waiters.end(), inlineWaiters);
-        else
-            moreWaiters = m_pState->m_waiters;
-    }
-    if (count <= kInline) {
-        for (size_t i = 0; i < count; ++i)
-            inlineWaiters[i]->Wake();
-    } else {
-        for (const auto& waiter : moreWaiters)
-            waiter->Wake();
-    }
+    std::lock_guard<std::mutex> lock(m_pState->m_mutex);
+    // Already set: every waiter was woken when it was set, or has looked at
+    // it since, so there is no one to wake.
+    if (m_pState->m_bSignalled.load(std::memory_order_relaxed))
+        return true;
+    m_pState->m_bSignalled.store(true);
+    // Every waiter re-checks: a manual-reset event satisfies all of them, an
+    // automatic one only the first to consume it.
+    if (m_pState->m_iWaiting > 0)
+        m_pState->m_condition.notify_all();
+    for (const auto& waiter : m_pState->m_waiters)
+        wakes.Add(waiter);
     return true;
 }
 
@@ -114,6 +104,11 @@ CPokerEvent::~CPokerEvent()
 bool CPokerEvent::Set()
 {
     return m_pImpl ? m_pImpl->Set() : false;
+}
+
+bool CPokerEvent::Set(CPokerEventWakeList& wakes)
+{
+    return m_pImpl ? m_pImpl->Set(wakes) : false;
 }
 
 bool CPokerEvent::Reset()

@@ -49,6 +49,43 @@ private:
     uint64_t m_generation = 0;
 };
 
+// Waiters to wake, gathered by Set while a caller's lock is held and woken
+// when the list goes (declare it before that lock): a thread woken while the
+// setter still holds the lock would only wait on it.
+class CPokerEventWakeList
+{
+public:
+    CPokerEventWakeList() = default;
+    CPokerEventWakeList(const CPokerEventWakeList&) = delete;
+    CPokerEventWakeList& operator=(const CPokerEventWakeList&) = delete;
+    ~CPokerEventWakeList() { WakeAll(); }
+
+    void Add(const std::shared_ptr<CPokerEventWaiter>& waiter)
+    {
+        if (m_count < kInline)
+            m_inline[m_count++] = waiter;
+        else
+            m_more.push_back(waiter);
+    }
+    void WakeAll()
+    {
+        for (size_t i = 0; i < m_count; ++i) {
+            m_inline[i]->Wake();
+            m_inline[i].reset();
+        }
+        m_count = 0;
+        for (const auto& waiter : m_more)
+            waiter->Wake();
+        m_more.clear();
+    }
+
+private:
+    static constexpr size_t kInline = 4;
+    std::shared_ptr<CPokerEventWaiter> m_inline[kInline];
+    size_t m_count = 0;
+    std::vector<std::shared_ptr<CPokerEventWaiter>> m_more;
+};
+
 struct SPokerEventState
 {
     std::mutex m_mutex;
@@ -70,6 +107,8 @@ public:
     virtual bool Set();
     virtual bool Reset();
     virtual int Wait(unsigned int milliseconds);
+    // Sets the event now; its bundle waiters are woken by `wakes`.
+    bool Set(CPokerEventWakeList& wakes);
 
     void* getHandle() const { return m_pState; }
     explicit operator void*() const { return m_pState; }
@@ -95,6 +134,8 @@ public:
     virtual bool Set();
     virtual bool Reset();
     virtual int Wait(unsigned int milliseconds);
+    // Sets the event now; its bundle waiters are woken by `wakes`.
+    bool Set(CPokerEventWakeList& wakes);
 
     CPokerEventImpl* GetImpl() const { return m_pImpl; }
 

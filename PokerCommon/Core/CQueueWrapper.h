@@ -17,18 +17,21 @@ public:
     CQueueWrapper() : m_pEvent(new CPokerEvent(true, false)) {}
     virtual ~CQueueWrapper() = default;
 
+    // The waiting thread is woken once the queue's mutex is free again.
     virtual void PushBack(const T& value)
     {
+        CPokerEventWakeList wakes;
         std::lock_guard<std::mutex> lock(m_mutex);
         m_queue.push_back(value);
-        m_pEvent->Set();
+        m_pEvent->Set(wakes);
     }
 
     virtual void PushFront(const T& value)
     {
+        CPokerEventWakeList wakes;
         std::lock_guard<std::mutex> lock(m_mutex);
         m_queue.push_front(value);
-        m_pEvent->Set();
+        m_pEvent->Set(wakes);
     }
 
     // A copy of the front element; on an empty queue the event is reset and

@@ -92,8 +92,8 @@ void CLogger::Start(ELoggerStreams kind, bool plain)
 
 void CLogger::PopThread(CPokerEventBundle* bundle)
 {
-    std::string line;
-    LogLineTail tail;
+    std::vector<std::string> lines;
+    std::vector<LogLineTail> tails;
     // After writing, the thread lingers a few milliseconds before it looks
     // again, and the lines logged meanwhile wake no one: busy threads log
     // without a wake-up call each. Only a linger that finds nothing sends
@@ -118,19 +118,22 @@ void CLogger::PopThread(CPokerEventBundle* bundle)
         const bool stopAsked = r == 0;
         if (r == 1)
             logger->m_pPushEvent->Reset();
-        // A line is taken and written under the streamer lock, so a crash
+        // Lines are taken and written under the streamer lock, so a crash
         // flush that gets the lock finds no line taken but unwritten.
         bool wrote = false;
         for (;;) {
             std::lock_guard<CSignalSafeMutex> s(s_streamerMutex);
-            if (!buffer->PopInto(line, &tail))
+            const size_t n = buffer->PopBatch(lines, tails, kDrainBatch);
+            if (n == 0)
                 break;
-            if (tail) {
-                AppendTail(tail, line);
-                tail = nullptr;
+            for (size_t i = 0; i < n; ++i) {
+                if (tails[i]) {
+                    AppendTail(tails[i], lines[i]);
+                    tails[i] = nullptr;
+                }
+                if (m_pStreamer)
+                    m_pStreamer->LogBytes(lines[i].data(), lines[i].size());
             }
-            if (m_pStreamer)
-                m_pStreamer->LogBytes(line.data(), line.size());
             wrote = true;
         }
         if (stopAsked)

@@ -26,6 +26,8 @@ public:
     static constexpr unsigned kRingBufferCapacity = 10000;
     // How long the drain thread waits for more lines after writing some.
     static constexpr unsigned kDrainLingerMs = 5;
+    // Lines the drain thread takes from the buffer at a time.
+    static constexpr size_t kDrainBatch = 64;
 
     static void Start(ELoggerStreams kind, bool plain);
     static void Stop();

@@ -23,8 +23,14 @@ CRingBuffer::~CRingBuffer() = default;
 
 void CRingBuffer::Push(const char* data, size_t size, LogLineTail* tail)
 {
+    // The copy (and any allocation) is made before the lock; under it the
+    // line only changes places with the slot's old storage, which this
+    // thread keeps for its next line.
+    thread_local std::string t_line;
+    t_line.assign(data, size);
     LogLineTail dropped;
-    std::lock_guard<CSignalSafeMutex> lock(m_mutex);
+    CPokerEventWakeList wakes;
+    std::unique_lock<CSignalSafeMutex> lock(m_mutex);
     const bool wasEmpty = m_count == 0;
     if (m_count < m_capacity) {
         m_bOverwrite = false;
@@ -34,7 +40,7 @@ void CRingBuffer::Push(const char* data, size_t size, LogLineTail* tail)
         m_head = (m_head + 1) % m_capacity;
     }
     const size_t index = (m_head + m_count - 1) % m_capacity;
-    m_lines[index].assign(data, size);
+    m_lines[index].swap(t_line);
     // The slot's old tail is released after the lock.
     if (m_tails[index] || tail) {
         dropped.swap(m_tails[index]);
@@ -42,12 +48,33 @@ void CRingBuffer::Push(const char* data, size_t size, LogLineTail* tail)
             m_tails[index].swap(*tail);
     }
     if (m_pPushEvent && ((wasEmpty && m_bReaderAsleep.load()) || m_count == m_capacity / 2))
-        m_pPushEvent->Set();
+        m_pPushEvent->Set(wakes);
+    lock.unlock();
+    if (t_line.capacity() > kKeepSlotCapacity)
+        std::string().swap(t_line);
 }
 
 bool CRingBuffer::PopInto(std::string& out, LogLineTail* tail)
 {
     std::lock_guard<CSignalSafeMutex> lock(m_mutex);
+    return PopLocked(out, tail);
+}
+
+size_t CRingBuffer::PopBatch(std::vector<std::string>& lines, std::vector<LogLineTail>& tails, size_t max)
+{
+    if (lines.size() < max)
+        lines.resize(max);
+    if (tails.size() < max)
+        tails.resize(max);
+    std::lock_guard<CSignalSafeMutex> lock(m_mutex);
+    size_t n = 0;
+    while (n < max && PopLocked(lines[n], &tails[n]))
+        ++n;
+    return n;
+}
+
+bool CRingBuffer::PopLocked(std::string& out, LogLineTail* tail)
+{
     if (m_count == 0)
         return false;
     if (tail) {

@@ -29,6 +29,10 @@ public:
     // As Pop, into out (reusing its storage); false when empty. With tail,
     // the line's tail (or an empty one) is moved there for the caller to run.
     bool PopInto(std::string& out, LogLineTail* tail = nullptr);
+    // As PopInto for up to max lines in one step, into the first slots of
+    // lines and tails (grown to max, their storage reused); the count taken.
+    // Writers wait on the buffer once per batch instead of once per line.
+    size_t PopBatch(std::vector<std::string>& lines, std::vector<LogLineTail>& tails, size_t max);
     bool Empty();
     void SetPushEvent();
     // The reader tells whether it sleeps without a time limit (it is taken
@@ -46,6 +50,8 @@ public:
     static const char* OverwriteNotice();
 
 private:
+    bool PopLocked(std::string& out, LogLineTail* tail);
+
     CPokerSharedPointer<CPokerEvent> m_pPushEvent;
     std::vector<std::string> m_lines;   // ring of capacity slots
     std::vector<LogLineTail> m_tails;   // a slot's tail, mostly empty

@@ -93,10 +93,18 @@ TEST_F(ServerIntakeLogTest, DumpLineFollowsTheIntakeLineWithTheWholeMessage)
             lines[i].find("|AddServerMessageToHandler : classID == 10029\n{") != std::string::npos)
             dump = i;
     ASSERT_LT(dump, lines.size());
-    ASSERT_GT(dump, 0u);
-    EXPECT_NE(lines[dump - 1].find("|AddServerMessageToHandler : Server command with classID == 10029 received\n"),
+    // Other threads' lines may come between; the receiving thread's line
+    // before the dump is the intake's own.
+    const size_t th = lines[dump].find(" th(");
+    ASSERT_NE(th, std::string::npos);
+    const std::string thread = lines[dump].substr(th, lines[dump].find('|') - th);
+    size_t before = dump;
+    while (before > 0 && lines[--before].find(thread + "|") == std::string::npos) {
+    }
+    ASSERT_LT(before, dump);
+    EXPECT_NE(lines[before].find(thread + "|AddServerMessageToHandler : Server command with classID == 10029 received\n"),
               std::string::npos)
-        << lines[dump - 1];
+        << lines[before];
     CProtoLayerCommon expected(10029);
     auto* body = dynamic_cast<gen::ActionEvent*>(expected.GetCommonMsg());
     body->set_container_code(4242017);

@@ -229,3 +229,33 @@ TEST(LogPrefixNow, MatchesTheFixedMomentFormAndTruncatesLikeSnprintf)
         EXPECT_EQ(small[size], 'z') << size;
     }
 }
+
+// The drain's batches keep the order, the overwrite notice on the line after
+// the drop and each line's tail, across batch borders.
+TEST(RingBufferWake, BatchesKeepOrderNoticeAndTails)
+{
+    CPokerSharedPointer<CPokerEvent> event(new CPokerEvent(true, false));
+    CRingBuffer buffer(4, event);
+    for (const char* l : {"1\n", "2\n", "3\n"})
+        buffer.Push(std::string(l));
+    LogLineTail tail = [](std::string& l) { l += "+t\n"; };
+    buffer.Push("4", 1, &tail);
+    buffer.Push(std::string("5\n"));   // drops 1
+    std::vector<std::string> lines(1, "old storage");
+    std::vector<LogLineTail> tails;
+    std::vector<std::string> seen;
+    size_t n;
+    while ((n = buffer.PopBatch(lines, tails, 3)) > 0) {
+        ASSERT_LE(n, 3u);
+        for (size_t i = 0; i < n; ++i) {
+            if (tails[i]) {
+                tails[i](lines[i]);
+                tails[i] = nullptr;
+            }
+            seen.push_back(lines[i]);
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{std::string(CRingBuffer::OverwriteNotice()) + "2\n", "3\n", "4+t\n",
+                                              "5\n"}));
+    EXPECT_TRUE(buffer.Empty());
+}
