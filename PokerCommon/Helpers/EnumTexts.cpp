@@ -283,6 +283,9 @@ void LogNotification(ELoggerModules module, ELoggerLevels level, const char* nam
 {
     if (!notification || static_cast<int>(notification->GetNotificationID()) == 250)
         return;
+    // Every routed notification passes here: build nothing for a line that is not written.
+    if (!LogWanted(module, level))
+        return;
     const SModuleIdentity* identity = notification->GetModuleIdentity();
     const std::string className = notification->GetNotificationIDStr();
     Log(module, level, "%s: notificationID = %s module id[%d] code[%lld] %s\n", name ? name : "", className.c_str(),
