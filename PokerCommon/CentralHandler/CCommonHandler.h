@@ -58,6 +58,12 @@ enum EContainerType : int32_t;
 class QTimer;
 class CCommonHandlerFaces;
 class CCommonHandlerGui;
+class CCashTable;
+class CCashTableGridInfo;
+class CCashTableSideInfo;
+class CTournamentPrizeInfo;
+class CTournamentTimesInfo;
+class CTournamentPlayersInfo;
 class CCommonHandlerGuiResults;
 class CLogUploadThread;
 class CCreatePokerDialogNotification;
@@ -109,6 +115,8 @@ public:
     // The companion; null until InitCommonHandlerGui. It belongs to the
     // application object and outlives this handler.
     CCommonHandlerGui* GetCommonHandlerGui() const { return m_pCommonHandlerGui; }
+    // Nothing more is passed to the companion; the companion itself stays.
+    void DestroyCommonHandlerGui();
     CCommonHandlerGuiResults& GetGuiResults() { return *m_pGuiResults; }
     // Once per run: starts the thread that drains the log upload queue and
     // hands that queue to the logger.
@@ -132,6 +140,22 @@ public:
                       bool queued = true);
     bool NotifyTable(CPokerSharedPointer<RIraviShareCommunication> p, long long tableCode);
     bool NotifyDialogManager(CPokerSharedPointer<RIraviShareCommunication> p);
+    // To the table of a container and session; without one, to the main
+    // lobby when asked and no table window is open.
+    void SendNotificationByContainerAndSessionCodes(CPokerSharedPointer<RIraviShareCommunication> p,
+                                                    long long containerCode, long long sessionCode,
+                                                    bool toLobbyWhenNoTable);
+
+    // Lookups in the store under its lock. Pointers point into records the
+    // store owns. Container kind 0 cash tables, 1 fast-fold tables, other
+    // values all tables; for tournaments as GetTournamentInfoFromDataHolder.
+    long long GetGameCommonGroup(long long code, int containerKind);
+    CPokerSharedPointer<CCashTable> GetTableInfoFromDataHolder(int containerKind, long long code);
+    CCashTableGridInfo* GetTableGridInfoFromDataHolder(int containerKind, long long code);
+    CCashTableSideInfo* GetTableSideInfoFromDataHolder(int containerKind, long long code);
+    CTournamentPrizeInfo* GetTournamentPrizeInfoFromDataHolder(int containerKind, long long code);
+    CTournamentTimesInfo* GetTournamentTimesInfoFromDataHolder(int containerKind, long long code);
+    CTournamentPlayersInfo* GetTournamentPlayersInfoFromDataHolder(int containerKind, long long code);
 
     // Top-level modules. Registering is what CreateModule does once modules exist.
     CPokerSharedPointer<RIraviObject> GetModule(EPokerModules type, long long code, long long unused = -1);

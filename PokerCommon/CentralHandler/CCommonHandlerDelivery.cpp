@@ -3,6 +3,8 @@
 
 #include "PokerCommon/DataStore/CCashTable.h"
 #include "PokerCommon/Positioner/CTablePositioner.h"
+#include "tournament/Model/CTournament.h"
+#include "tournament/Model/CTournamentGridInfo.h"
 #include "notifications/ModuleTree/CPokerCommonHandlerWrapperNotification.h"
 #include "notifications/Table/CPokerReadActiveFocusTableData.h"
 #include "notifications/Table/CPokerReadTableCanShowPlayerMessage.h"
@@ -185,4 +187,81 @@ bool CCommonHandler::SendPlayerMessageToActiveFocusTable(CPokerSharedPointer<RIr
 bool CCommonHandler::CheckIfModulExist(EPokerModules type, long long code, long long)
 {
     return static_cast<bool>(m_ModulesHolder.Get(type, code, -1));
+}
+
+void CCommonHandler::SendNotificationByContainerAndSessionCodes(CPokerSharedPointer<RIraviShareCommunication> p,
+                                                                long long containerCode, long long sessionCode,
+                                                                bool toLobbyWhenNoTable)
+{
+    long long tableCode = -1;
+    {
+        CPDataHolder holder = GetDataHolder();
+        tableCode = holder->GetTableByContainerAndSessionCodes(containerCode, sessionCode);
+    }
+    // No table window is ever registered under -1, so without a table the
+    // lobby gets it.
+    if (tableCode == -1 && toLobbyWhenNoTable && !m_ModulesHolder.Get(EPM_CASH_TABLE, -1, -1)) {
+        NotifyMainLobby(p);
+        return;
+    }
+    NotifyTable(p, tableCode);
+}
+
+long long CCommonHandler::GetGameCommonGroup(long long code, int containerKind)
+{
+    constexpr int kTournamentGames = 7;
+    constexpr int kCashGames = 5;
+    if (containerKind != kTournamentGames && containerKind != kCashGames)
+        return -1;
+    CPDataHolder holder = GetDataHolder();
+    if (containerKind == kTournamentGames) {
+        CPokerSharedPointer<CTournament> tournament = holder->GetTournament(code);
+        const CTournamentGridInfo* grid = tournament ? tournament->GetTournamentGridInfo() : nullptr;
+        return grid ? grid->GetCommonGroup() : -1;
+    }
+    CPokerSharedPointer<CCashTable> table = holder->GetTable(code);
+    const CCashTableGridInfo* grid = table ? table->GetCashTableGridInfo() : nullptr;
+    return grid ? grid->GetCommonGroup() : -1;
+}
+
+CPokerSharedPointer<CCashTable> CCommonHandler::GetTableInfoFromDataHolder(int containerKind, long long code)
+{
+    CPDataHolder holder = GetDataHolder();
+    // The store keeps the cash tables in its one table map.
+    return containerKind == 1 ? holder->GetSpeedCashTable(code) : holder->GetTable(code);
+}
+
+CCashTableGridInfo* CCommonHandler::GetTableGridInfoFromDataHolder(int containerKind, long long code)
+{
+    CPDataHolder holder = GetDataHolder();
+    CPokerSharedPointer<CCashTable> table = GetTableInfoFromDataHolder(containerKind, code);
+    return table ? table->GetCashTableGridInfo() : nullptr;
+}
+
+CCashTableSideInfo* CCommonHandler::GetTableSideInfoFromDataHolder(int containerKind, long long code)
+{
+    CPDataHolder holder = GetDataHolder();
+    CPokerSharedPointer<CCashTable> table = GetTableInfoFromDataHolder(containerKind, code);
+    return table ? table->GetCashTableSideInfo() : nullptr;
+}
+
+CTournamentPrizeInfo* CCommonHandler::GetTournamentPrizeInfoFromDataHolder(int containerKind, long long code)
+{
+    CPDataHolder holder = GetDataHolder();
+    CPokerSharedPointer<CTournament> tournament = GetTournamentInfoFromDataHolder(containerKind, code);
+    return tournament ? tournament->GetTournamentPrizeInfo() : nullptr;
+}
+
+CTournamentTimesInfo* CCommonHandler::GetTournamentTimesInfoFromDataHolder(int containerKind, long long code)
+{
+    CPDataHolder holder = GetDataHolder();
+    CPokerSharedPointer<CTournament> tournament = GetTournamentInfoFromDataHolder(containerKind, code);
+    return tournament ? tournament->GetTournamentTimesInfo() : nullptr;
+}
+
+CTournamentPlayersInfo* CCommonHandler::GetTournamentPlayersInfoFromDataHolder(int containerKind, long long code)
+{
+    CPDataHolder holder = GetDataHolder();
+    CPokerSharedPointer<CTournament> tournament = GetTournamentInfoFromDataHolder(containerKind, code);
+    return tournament ? tournament->GetTournamentPlayersInfo() : nullptr;
 }

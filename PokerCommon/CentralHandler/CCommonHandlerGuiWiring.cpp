@@ -127,13 +127,18 @@ void CCommonHandler::DestroyGuiSide()
     // object. It only loses its way back to this handler.
     if (m_pGuiLink)
         m_pGuiLink->Detach();
-    m_pCommonHandlerGui = nullptr;
+    DestroyCommonHandlerGui();
     if (m_pLogUploadThread) {
         m_pLogUploadThread.reset();
         // The logger must not keep filling a queue nobody drains.
         LogSetUploadQueue(CLogUploadQueuePtr());
     }
     m_RememberModuleLastState.SetViewObjectCheck(nullptr);
+}
+
+void CCommonHandler::DestroyCommonHandlerGui()
+{
+    m_pCommonHandlerGui = nullptr;
 }
 
 void CCommonHandler::Command(CPokerSharedPointer<RIraviShareCommunication> p, bool)

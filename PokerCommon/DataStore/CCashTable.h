@@ -35,6 +35,9 @@ public:
             m_pGridInfo = std::make_unique<CCashTableGridInfo>();
         m_pGridInfo->SetSpeedMode(speedMode);
     }
+    // The player's session at a fast-fold table; -1 for none.
+    long long GetSpeedSessionCode() const { return m_llSpeedSessionCode; }
+    void SetSpeedSessionCode(long long code) { m_llSpeedSessionCode = code; }
     bool IsSitoutSpeedTable() const { return m_bSitoutSpeedTable; }
     void SetSitoutSpeedTable(bool sitout) { m_bSitoutSpeedTable = sitout; }
 
@@ -85,6 +88,7 @@ private:
     long long m_llTableCode = -1;
     long long m_llTournamentCode = -1;
     long long m_llSpeedRoomCode = -1;
+    long long m_llSpeedSessionCode = -1;
     bool m_bSitoutSpeedTable = false;
     bool m_bSeated = false;
     bool m_bSittingOut = false;

@@ -1,4 +1,7 @@
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
+#include "PokerCommon/DataStore/CCashTable.h"
+#include "tournament/Model/CTournament.h"
+#include "tournament/Model/CTournamentPlayerRegistrations.h"
 
 namespace {
 
@@ -38,4 +41,25 @@ void CPokerDataHolder::SetWaitingTable(long long code, const CPokerSharedPointer
 void CPokerDataHolder::RemoveWaitingTable(long long code)
 {
     m_mapWaitingTables.erase(code);
+}
+
+long long CPokerDataHolder::GetTableByContainerAndSessionCodes(long long containerCode, long long sessionCode) const
+{
+    if (m_mapTables.count(containerCode))
+        return containerCode;
+    if (sessionCode < 1)
+        return -1;
+    for (const auto& [code, table] : m_mapTables) {
+        if (table && table->GetSpeedSessionCode() == sessionCode)
+            return table->GetTableCode();
+    }
+    if (CPokerSharedPointer<CTournament> tournament = GetTournament(containerCode)) {
+        const ITournamentSelfEntry* entry =
+            GetTournamentSelfRegistrationsData().GetTournamentSelfEntry(tournament->GetTournamentCode(), sessionCode);
+        if (entry) {
+            if (CPokerSharedPointer<CCashTable> table = GetTable(entry->GetContainerCode()))
+                return table->GetTableCode();
+        }
+    }
+    return -1;
 }

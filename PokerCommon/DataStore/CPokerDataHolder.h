@@ -73,6 +73,11 @@ public:
     CPokerSharedPointer<CCashTable> GetTable(long long code) const;
     CPokerSharedPointer<CCashTable> GetWaitingTable(long long code) const;
     void SetTable(long long code, const CPokerSharedPointer<CCashTable>& table);
+    // The table of a container code and the player's session code: the
+    // container itself when it is a table, else the fast-fold table of that
+    // session, else the table where the player's tournament entry of that
+    // session sits; -1 when none.
+    long long GetTableByContainerAndSessionCodes(long long containerCode, long long sessionCode) const;
     void RemoveTable(long long code);
     void SetWaitingTable(long long code, const CPokerSharedPointer<CCashTable>& table);
     void RemoveWaitingTable(long long code);
