@@ -12,6 +12,7 @@
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
 #include "PokerCommon/Protocol/QtTimers/CQtConnectedTimer.h"
+#include "tournament/Model/CTournamentPlayerRegistrations.h"
 #include "notifications/Tournament/CTournamentUpdateNotification.h"
 #include "notifications/WaitingList/CSendRemoveWLEntryRequestNotification.h"
 #include "publisher/lobbywidgets/unsubscribe_lobby_view_filters_request.pb.h"
@@ -98,7 +99,12 @@ void CCommonHandler::UpdateTourneyGamesReopenButton(long long tableCode, bool op
         return;
     }
     const long long tournamentCode = table->GetTournamentCode();
-    holder->ChangeTournamentOpenedTables(tournamentCode, opened ? 1 : -1);
+    // The player's tournament views offer reopening tables from this count.
+    CTournamentPlayerRegistrations& registrations = holder->GetTournamentSelfRegistrationsData();
+    if (opened)
+        registrations.IncrOpenedTablesCount(tournamentCode);
+    else
+        registrations.DecrOpenedTablesCount(tournamentCode);
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s - MyTourneysForceUpdate (%lld) \n", name, tournamentCode);
     CPokerSharedPointer<CTournamentUpdateNotification> update(
         CTournamentUpdateNotification::Construct(EPN_TOURNAMENT_UPDATE, EPM_UNKNOWN, 0));

@@ -345,13 +345,6 @@ public:
     void RemoveClosedTable(long long code) { m_setClosedTables.erase(code); }
     bool IsClosedTable(long long code) const { return m_setClosedTables.count(code) > 0; }
     CLogInOutMessagesData& GetLogInOutMessagesData() { return m_LogInOutMessagesData; }
-    // The player's open table windows per tournament.
-    void ChangeTournamentOpenedTables(long long tournamentCode, int delta) { m_mapTournamentOpenedTables[tournamentCode] += delta; }
-    int GetTournamentOpenedTables(long long tournamentCode) const
-    {
-        const auto it = m_mapTournamentOpenedTables.find(tournamentCode);
-        return it == m_mapTournamentOpenedTables.end() ? 0 : it->second;
-    }
     // -----------------------------------------------------------------------
 
     // ---- games-tab attribute badges: tournament speed limits, bingo templates
@@ -524,7 +517,6 @@ private:
     // closed tables, log-in/out messages, tournament open tables
     std::set<long long> m_setClosedTables;
     CLogInOutMessagesData m_LogInOutMessagesData;
-    std::map<long long, int> m_mapTournamentOpenedTables;
     // money in play: tickets, quick deposit, external balance, selected view
     std::map<long long, CPokerSharedPointer<STicketData>> m_mapTickets;
     long long m_llQDTreshHold = 0;

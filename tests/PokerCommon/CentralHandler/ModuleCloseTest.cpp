@@ -119,10 +119,10 @@ TEST_F(ModuleCloseTest, TournamentTableWindowsAreCountedPerTournamentAndRedrawTh
     m_pHandler->CreateModule(EPM_CASH_TABLE, 51);
     m_pHandler->CreateModule(EPM_CASH_TABLE, 52);
     m_pHandler->CreateModule(EPM_CASH_TABLE, 53);
-    EXPECT_EQ(m_pHandler->GetDataHolder()->GetTournamentOpenedTables(900), 2);
+    EXPECT_EQ(m_pHandler->GetDataHolder()->GetTournamentSelfRegistrationsData().GetOpenedTablesCount(900), 2);
     m_pHandler->CloseModule(EPM_CASH_TABLE, 51);
     m_pHandler->CloseModule(EPM_CASH_TABLE, 53);
-    EXPECT_EQ(m_pHandler->GetDataHolder()->GetTournamentOpenedTables(900), 1);
+    EXPECT_EQ(m_pHandler->GetDataHolder()->GetTournamentSelfRegistrationsData().GetOpenedTablesCount(900), 1);
 
     ASSERT_TRUE(lobby->WaitFor(3));
     PumpEvents(50);
