@@ -231,37 +231,43 @@ CPokerSharedPointer<CCashTable> CCommonHandler::GetTableInfoFromDataHolder(int c
     return containerKind == 1 ? holder->GetSpeedCashTable(code) : holder->GetTable(code);
 }
 
+namespace {
+
+// A record of a found table or tournament; the store keeps owning it.
+template <class TOwner, class TRecord>
+TRecord* RecordOf(const CPokerSharedPointer<TOwner>& owner, TRecord* (TOwner::*get)() const)
+{
+    return owner ? (owner.get()->*get)() : nullptr;
+}
+
+} // namespace
+
 CCashTableGridInfo* CCommonHandler::GetTableGridInfoFromDataHolder(int containerKind, long long code)
 {
     CPDataHolder holder = GetDataHolder();
-    CPokerSharedPointer<CCashTable> table = GetTableInfoFromDataHolder(containerKind, code);
-    return table ? table->GetCashTableGridInfo() : nullptr;
+    return RecordOf(GetTableInfoFromDataHolder(containerKind, code), &CCashTable::GetCashTableGridInfo);
 }
 
 CCashTableSideInfo* CCommonHandler::GetTableSideInfoFromDataHolder(int containerKind, long long code)
 {
     CPDataHolder holder = GetDataHolder();
-    CPokerSharedPointer<CCashTable> table = GetTableInfoFromDataHolder(containerKind, code);
-    return table ? table->GetCashTableSideInfo() : nullptr;
+    return RecordOf(GetTableInfoFromDataHolder(containerKind, code), &CCashTable::GetCashTableSideInfo);
 }
 
 CTournamentPrizeInfo* CCommonHandler::GetTournamentPrizeInfoFromDataHolder(int containerKind, long long code)
 {
     CPDataHolder holder = GetDataHolder();
-    CPokerSharedPointer<CTournament> tournament = GetTournamentInfoFromDataHolder(containerKind, code);
-    return tournament ? tournament->GetTournamentPrizeInfo() : nullptr;
+    return RecordOf(GetTournamentInfoFromDataHolder(containerKind, code), &CTournament::GetTournamentPrizeInfo);
 }
 
 CTournamentTimesInfo* CCommonHandler::GetTournamentTimesInfoFromDataHolder(int containerKind, long long code)
 {
     CPDataHolder holder = GetDataHolder();
-    CPokerSharedPointer<CTournament> tournament = GetTournamentInfoFromDataHolder(containerKind, code);
-    return tournament ? tournament->GetTournamentTimesInfo() : nullptr;
+    return RecordOf(GetTournamentInfoFromDataHolder(containerKind, code), &CTournament::GetTournamentTimesInfo);
 }
 
 CTournamentPlayersInfo* CCommonHandler::GetTournamentPlayersInfoFromDataHolder(int containerKind, long long code)
 {
     CPDataHolder holder = GetDataHolder();
-    CPokerSharedPointer<CTournament> tournament = GetTournamentInfoFromDataHolder(containerKind, code);
-    return tournament ? tournament->GetTournamentPlayersInfo() : nullptr;
+    return RecordOf(GetTournamentInfoFromDataHolder(containerKind, code), &CTournament::GetTournamentPlayersInfo);
 }

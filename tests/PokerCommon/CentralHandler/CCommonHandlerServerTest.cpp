@@ -10,7 +10,7 @@
 #include "PokerCommon/Protocol/Socket/CSocket.h"
 #include "notifications/ServerMessages/CForwardServerCommand.h"
 #include "notifications/TableMessages/CTableMessageNotification.h"
-#include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
+#include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
 #include "tests/support/CTestGameServer.h"
 #include "tests/support/TestFrames.h"
 #include "tests/support/TestWait.h"
@@ -80,22 +80,9 @@ bool ServerMessageDumpWanted(const CProtoLayerCommon& message);
 bool IsServerMessageForwardable(int classId);
 std::string ServerMessageToForwardJson(const CProtoLayerCommon& message);
 
-class CommonHandlerServerTest : public CHandlerFixture
+class CommonHandlerServerTest : public CPeerHandlerFixture
 {
 protected:
-    void SetUp() override
-    {
-        CHandlerFixture::SetUp();
-        CTestPki::Instance().TrustTestCaInClient();
-        CSocket::SetReconnectDelayMs(100);
-    }
-    void TearDown() override
-    {
-        CHandlerFixture::TearDown();
-        PumpEvents(20);
-        CSocket::SetReconnectDelayMs(1000);
-    }
-
     // Starts the handler against the peer and waits for the session opener.
     void StartAgainst(CTestGameServer& server)
     {

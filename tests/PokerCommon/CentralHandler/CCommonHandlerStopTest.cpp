@@ -10,7 +10,7 @@
 #include "publisher/unsubscribe_container_request.pb.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "tests/PokerCommon/CentralHandler/CTestTopModule.h"
-#include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
+#include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
 #include "tests/support/CTestGameServer.h"
 #include "tests/support/TestWait.h"
 
@@ -18,23 +18,8 @@ namespace generated = com::corvalde::poker::protocols::generated;
 
 namespace {
 
-class StopTest : public CHandlerFixture
+class StopTest : public CPeerHandlerFixture
 {
-protected:
-    void SetUp() override
-    {
-        CHandlerFixture::SetUp();
-        CTestPki::Instance().TrustTestCaInClient();
-        CSocket::SetReconnectDelayMs(100);
-    }
-    void TearDown() override
-    {
-        CHandlerFixture::TearDown();
-        PumpEvents(20);
-        CSocket::SetReconnectDelayMs(1000);
-    }
-
-    CTestGameServer server;
 };
 
 } // namespace
@@ -157,12 +142,7 @@ TEST_F(StopTest, ActiveSubscriptionIsClosedOnlyOnceItsUnsubscribeWasAccepted)
     m_pHandler->UnsubscribeActiveSubscribtionRequest("CL8"); // unknown: nothing
     EXPECT_EQ(m_pHandler->GetDataHolder()->GetActiveSubscriptions().Size(), 1u);
 
-    ASSERT_TRUE(server.Listen());
-    CServerConfig config = m_pHandler->GetServerConfig();
-    config.m_vecServers = {{"localhost", server.Port()}};
-    m_pHandler->SetServerConfig(config);
-    m_pHandler->InitiateCommonHandler();
-    ASSERT_TRUE(WaitUntil([&] { return !server.Frames().empty() && server.HasClient(); }));
+    ASSERT_TRUE(StartConnected());
 
     m_pHandler->UnsubscribeActiveSubscribtionRequest("CL7");
     EXPECT_EQ(m_pHandler->GetDataHolder()->GetActiveSubscriptions().Size(), 0u);
