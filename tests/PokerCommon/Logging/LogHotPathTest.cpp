@@ -28,36 +28,19 @@ using namespace logtest;
 
 namespace {
 
-class LogHotPathTest : public ::testing::Test
+class LogHotPathTest : public CLogFolderFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        platform::SetAppDataFolderOverride(m_dir.path());
-        LogResetModules();
-        LogResetLevels();
-        LogEnabled(1);
-    }
-    void TearDown() override
-    {
-        LogStop();
-        LogEnabled(1);
-        LogResetModules();
-        LogResetLevels();
-        platform::SetAppDataFolderOverride(QString());
-    }
+    // The message parts (behind the prefix's bar) of every line.
     std::vector<std::string> Messages()
     {
         std::vector<std::string> out;
-        for (const QString& f : LogFiles(m_dir.path() + "/logs"))
-            for (const std::string& line : DecryptFile(m_dir.path() + "/logs/" + f)) {
-                const size_t bar = line.find('|');
-                out.push_back(bar == std::string::npos ? line : line.substr(bar + 1));
-            }
+        for (const std::string& line : AllLines()) {
+            const size_t bar = line.find('|');
+            out.push_back(bar == std::string::npos ? line : line.substr(bar + 1));
+        }
         return out;
     }
-    QTemporaryDir m_dir;
 };
 
 } // namespace

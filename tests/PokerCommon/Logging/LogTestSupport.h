@@ -1,12 +1,17 @@
 #pragma once
 // Helpers shared by the logging tests: reading log folders and records.
 #include "PokerCommon/Crypt/CCryptEncryptWrapper.h"
+#include "PokerCommon/Logging/CFileStreamer.h"
+#include "PokerCommon/Logging/Log.h"
+#include "platform/AppDataFolder.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -91,5 +96,43 @@ inline std::vector<QByteArray> Records(const QByteArray& file)
     }
     return out;
 }
+
+// Each test logs into a folder of its own with every module and level on,
+// and leaves the log stopped and the switches as it found them.
+class CLogFolderFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        platform::SetAppDataFolderOverride(m_dir.path());
+        LogResetModules();
+        LogResetLevels();
+        LogEnabled(1);
+    }
+    void TearDown() override
+    {
+        LogStop();
+        CFileStreamer::SetRollOverSize(0);
+        LogEnabled(1);
+        LogResetModules();
+        LogResetLevels();
+        platform::SetAppDataFolderOverride(QString());
+    }
+    QString Logs() const { return m_dir.path() + "/logs"; }
+    // Every line of every log file, oldest file first.
+    std::vector<std::string> AllLines()
+    {
+        std::vector<std::string> all;
+        for (const QString& f : LogFiles(Logs())) {
+            bool ok = false;
+            auto lines = DecryptFile(Logs() + "/" + f, &ok);
+            EXPECT_TRUE(ok) << f.toStdString();
+            all.insert(all.end(), lines.begin(), lines.end());
+        }
+        return all;
+    }
+    QTemporaryDir m_dir;
+};
 
 } // namespace logtest

@@ -19,39 +19,8 @@ using namespace logtest;
 
 namespace {
 
-class LoggerTest : public ::testing::Test
+class LoggerTest : public CLogFolderFixture
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        platform::SetAppDataFolderOverride(m_dir.path());
-        LogResetModules();
-        LogResetLevels();
-        LogEnabled(1);
-    }
-    void TearDown() override
-    {
-        LogStop();
-        CFileStreamer::SetRollOverSize(0);
-        LogResetModules();
-        LogResetLevels();
-        platform::SetAppDataFolderOverride(QString());
-    }
-    QString Logs() const { return m_dir.path() + "/logs"; }
-    // Every line of every log file, oldest file first.
-    std::vector<std::string> AllLines()
-    {
-        std::vector<std::string> all;
-        for (const QString& f : LogFiles(Logs())) {
-            bool ok = false;
-            auto lines = DecryptFile(Logs() + "/" + f, &ok);
-            EXPECT_TRUE(ok) << f.toStdString();
-            all.insert(all.end(), lines.begin(), lines.end());
-        }
-        return all;
-    }
-    QTemporaryDir m_dir;
 };
 
 // The message part of a line (behind the prefix's bar).
