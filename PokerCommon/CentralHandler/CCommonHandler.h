@@ -58,6 +58,11 @@ enum EContainerType : int32_t;
 class QTimer;
 class CCommonHandlerFaces;
 class CCommonHandlerGui;
+// start-up: translator, locale, games-tab preferences, downloader
+class PokerConfig;
+class QLocale;
+class CExternalDownloader;
+enum EClientConnectionTracking : int;
 class CCashTable;
 class CCashTableGridInfo;
 class CCashTableSideInfo;
@@ -407,6 +412,20 @@ public:
     // the store with the request that ends it.
     bool SendSubscribeContainerRequest(const std::set<long long>& codes, int subscriptionType, EContainerType type,
                                        const std::string& requestId, EActiveSubscriptionType activeType);
+    // ------------------------------------------------------------------------
+
+    // ---- start-up: translator, locale, games-tab preferences, start steps
+    // (CCommonHandlerInitiate.cpp) -------------------------------------------
+    // Registers the shared and brand catalogues and sets the store's active
+    // language on the translator.
+    void CreateTranslator();
+    // The default locale follows the money cents separator: "," it_IT, else
+    // en_US; group separators are rejected when numbers are parsed.
+    void SetLocaleOptions();
+    static QLocale DefaultLocaleForCentsSeparator(const std::string& centsSeparator);
+    // Games-tab threshold tables from the configuration into the store.
+    void ReadGameTabPreferences();
+    void ReadGameTabPreferencesFrom(const PokerConfig& config);
     // ------------------------------------------------------------------------
 
     // ---- module life cycle: GUI engine and timers handed to new modules,
