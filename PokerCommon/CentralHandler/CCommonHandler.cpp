@@ -6,6 +6,9 @@
 #include "PokerCommon/CentralHandler/CCommonHandlerServer.h"
 #include "PokerCommon/CentralHandler/Dialogs/CPokerAppAlreadyRunningQMLDialog.h"
 #include "PokerCommon/Config/PokerConfig.h"
+#include "PokerCommon/DataStore/CServerConfig.h"
+#include "PokerCommon/Helpers/ClientFeatures.h"
+#include "lobby/Styles/CPokerStyles.h"
 #include "PokerCommon/Core/CPokerEventBundle.h"
 #include "PokerCommon/Core/CPokerSharedReadData.h"
 #include "PokerCommon/Core/CPokerSharedSendData.h"
@@ -75,29 +78,53 @@ bool CCommonHandler::HasInstance()
 
 CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
 {
-    // Members first: queues and events (in the declarations), the timer worker
-    // (its thread starts now), the table router, the server configuration and
-    // the faces the connection and the timed jobs call.
+    // 1. Members first: queues and events (in the declarations), the timer
+    // worker (its thread starts now), the table router, the server
+    // configuration and the faces the connection and the timed jobs call.
     ConstructServerSide();
     ConstructGuiSide();
+    // 3. with the QML engine and the Qt timers, on the GUI thread.
     ConstructLifeCycleSide();
+    // 2.
     LogStart(LOGGER_STREAM_FILE, s_bLauncherMode);
 
     PokerConfig* config = getPokerConfigInstance();
     PokerPlatform::SetConfiguredExtraCaFile(QString::fromStdString(config->GetValue("extra-ca-file")));
 
-    m_sNetworkName = config->GetValue("network-name");
-    const bool allowMultiple = config->GetValueAsBool("allow-multiple-instances", false);
+    // 4.-8. Styles, configuration and settings, the features' defaults.
+    LoadPokerStylesConfig();
+    LoadConfig();
+    config->LogConfigExt();
+    getPokerStylesFunction()->updateCheckUrlId = config->GetValueAsBool("qtmac.outside.appstore", false)
+                                                     ? "macos_update_outside_appstore"
+                                                     : "macos_update_appstore";
+    InitQCIXDefaultFeatures();
+    InitSocialMediaShareDefaultData();
+
+    // 9.-22. under the data store's lock.
+    CPDataHolder data = GetDataHolder();
+    ReadModulesOrder();
+    ReadGameTabPreferences();
+    if (config->GetValueAsBool("multiple.casino.support", false))
+        ReadLoginSupportedCasinosData();
+    CreateTranslator();
+
+    const CServerConfig server = GetServerConfig();
+    m_sNetworkName = server.m_sNetworkName;
+    const bool allowMultiple = server.m_bAllowMultipleInstances;
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG,
         "%s: Allow multiple instances value is: [%s], auto restart is: [%s], network name is: [%s]!\n",
         "CCommonHandler", BoolText(allowMultiple), BoolText(s_bAutoRestart), m_sNetworkName.c_str());
-
-    const int inactivityMinutes = config->GetValueAsInt("Inactivity_Timer", 0);
-    if (inactivityMinutes > 0)
-        m_iInactivityTimerMs = inactivityMinutes * 60000;
-
     if (!allowMultiple && !s_bAutoRestart)
         m_bAppAlreadyRunning = CheckApplicationAlreadyRun(m_sNetworkName);
+
+    getPokerStylesFunction()->casinoName = server.m_sCasinoName;
+    m_iZMRJackpotUpdateTime = config->GetValueAsInt("zmr_kalvira_jackpot_update_time", -1);
+    m_dZMRJackpotUpdatePercentage = config->GetValueAsDouble("zmr_kalvira_jackpot_update_percentage", -1.0);
+    m_iZMRJackpotUpdateInterval = config->GetValueAsInt("zmr_kalvira_jackpot_update_interval", -1);
+
+    if (OnGuiThread() && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        registerTypes();
 
     if (OnGuiThread()) {
         m_pInactivityTimer = new QTimer();
@@ -107,6 +134,11 @@ CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
 
     if (m_bAppAlreadyRunning)
         ShowAlreadyRunningDialog();
+
+    data->SetTourTimingInterval(15);
+    // The settings as loaded are what a reset returns to.
+    data->GetSettingsData().SetSystemSettings(data->GetSettingsData().GetSettingsMap());
+    SetLocaleOptions();
 }
 
 CCommonHandler::~CCommonHandler()

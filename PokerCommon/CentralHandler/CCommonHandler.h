@@ -428,6 +428,44 @@ public:
     void ReadGameTabPreferencesFrom(const PokerConfig& config);
     // ------------------------------------------------------------------------
 
+    // ---- start-up configuration and default settings
+    // (CCommonHandlerStartup.cpp) --------------------------------------------
+    // Configuration, languages, settings defaults, serials and the player's
+    // default-configuration file into the data store; always true.
+    bool LoadConfig();
+    bool LoadLanguages();
+    bool LoadRegulationData();
+    // The first "PlayerSettingsMode" item (name order) checked "true", else 0.
+    void LoadPlayerSettingsMode();
+    // Fills the defaults into settings; true when "dl.pokerclient.settings" had any.
+    bool ReadDefaultSettings(std::map<std::string, std::string>& settings);
+    void ReadGrinderDefaultSettings(std::map<std::string, std::string>& settings);
+    // The older auto top-up settings turned into the current keys.
+    void ReadDefaultAutoTopup(std::map<std::string, std::string>& settings);
+    // True when a language was found (file, else configuration).
+    bool LoadDefaultConfig();
+    // Read from the file, or made once and written there.
+    void LoadSoftwareSerial();
+    void LoadHardwareSerial();
+    void LoadNicknameRestrictions();
+    bool SaveDefaultConfig();
+    bool SaveUserNameToDefaultConfig(const std::string& userName);
+    void SaveCasinoNameToDefaultConfig();
+    bool SetActiveLanguage(const std::string& language);
+    void ReadModulesOrder();
+    void ReadLoginSupportedCasinosData();
+    bool IsDefaultLanguageKnown() const { return m_bDefaultLanguageKnown; }
+    // "default_config.xml" in the application-data folder.
+    static QString GetDefaultConfigPath();
+    // The jackpot ticking settings; -1 when not configured.
+    int GetZMRJackpotUpdateTime() const { return m_iZMRJackpotUpdateTime; }
+    double GetZMRJackpotUpdatePercentage() const { return m_dZMRJackpotUpdatePercentage; }
+    int GetZMRJackpotUpdateInterval() const { return m_iZMRJackpotUpdateInterval; }
+    // Seam for tests: the configuration the loaders read, and the file read
+    // directly for the regulation values.
+    void SetStartupConfigForTests(PokerConfig* config, const std::wstring& path);
+    // ------------------------------------------------------------------------
+
     // ---- module life cycle: GUI engine and timers handed to new modules,
     // hand history, replayer, geolocation, waiting-list removal, stop
     // requests (CCommonHandlerModules.cpp, CCommonHandlerStop.cpp,
@@ -618,4 +656,12 @@ private:
     std::unique_ptr<CHHReplayerHandler> m_pHHReplayerHandler;
     std::atomic<long long> m_llDestroyWaitStepMs{1000};
     void SaveGeometryAndFreeTablePlace(const CPokerSharedPointer<RIraviObject>& module, long long code);
+    // ---- start-up configuration (see the public block) ----------------------
+    PokerConfig& StartupConfig() const;
+    PokerConfig* m_pStartupConfig = nullptr;
+    std::wstring m_sStartupConfigPath{L":/common/xml/poker_config.xml"};
+    bool m_bDefaultLanguageKnown = false;
+    int m_iZMRJackpotUpdateTime = -1;
+    double m_dZMRJackpotUpdatePercentage = -1.0;
+    int m_iZMRJackpotUpdateInterval = -1;
 };

@@ -32,6 +32,9 @@
 #include "PokerCommon/DataStore/Missions/CMissionsDataHolder.h"
 #include "PokerCommon/DataStore/Notifications/SNotificationData.h"
 #include "PokerCommon/DataStore/SLeaderboardSubscriptionInfo.h"
+// start-up configuration
+#include "PokerCommon/DataStore/CLoginSupportedCasino.h"
+#include "PokerCommon/Helpers/ClientFeatures.h"
 
 #include <map>
 #include <set>
@@ -447,6 +450,53 @@ public:
     void RemoveSpeedCashTable(long long code) { m_mapSpeedCashTables.erase(code); }
     // -----------------------------------------------------------------------
 
+    // ---- start-up configuration: languages, serials, nickname limits,
+    // settings mode, main menu, supported casinos, timers
+    // (CPokerDataHolderStartup.cpp) -----------------------------------------
+    // Languages offered, as (name, code) pairs in configuration order.
+    void AddLanugage(const std::string& code, const std::string& name) { m_vecLanguages.emplace_back(name, code); }
+    const std::vector<std::pair<std::string, std::string>>& GetLanguages() const { return m_vecLanguages; }
+    // Stores the code only when it is non-empty and an offered language.
+    bool SetDefaultLanguageCode(const std::string& code);
+    const std::string& GetRegistryFolder() const { return m_sRegistryFolder; }
+    void SetRegistryFolder(const std::string& folder) { m_sRegistryFolder = folder; }
+    const std::string& GetSoftwareSerial() const { return m_sSoftwareSerial; }
+    void SetSoftwareSerial(const std::string& serial) { m_sSoftwareSerial = serial; }
+    const std::string& GetHardwareSerial() const { return m_sHardwareSerial; }
+    void SetHardwareSerial(const std::string& serial) { m_sHardwareSerial = serial; }
+    int GetExternalBalanceType() const { return m_iExternalBalanceType; }
+    void SetExternalBalanceType(int type) { m_iExternalBalanceType = type; }
+    // -1 when not configured.
+    int GetMinNicknameLength() const { return m_iMinNicknameLength; }
+    void SetMinNicknameLength(int length) { m_iMinNicknameLength = length; }
+    int GetMaxNicknameLength() const { return m_iMaxNicknameLength; }
+    void SetMaxNicknameLength(int length) { m_iMaxNicknameLength = length; }
+    // 0 normal, 1 grinder.
+    int GetPlayerSettingsMode() const { return m_iPlayerSettingsMode; }
+    void SetPlayerSettingsMode(int mode) { m_iPlayerSettingsMode = mode; }
+    bool GetLoadPokerModuleOnEnter() const { return m_bLoadPokerModuleOnEnter; }
+    void SetLoadPokerModuleOnEnter(bool load) { m_bLoadPokerModuleOnEnter = load; }
+    int GetHHReplayerNotifTimeOut() const { return m_iHHReplayerNotifTimeOut; }
+    void SetHHReplayerNotifTimeOut(int timeOut) { m_iHHReplayerNotifTimeOut = timeOut; }
+    // Main-menu modules in menu order; invisible lobby modules apart.
+    void AddMainMenuModule(const SMainMenuItemData& item) { m_vecMainMenuModules.push_back(item); }
+    void AddInvisibleLobbyModule(const SMainMenuItemData& item) { m_vecInvisibleLobbyModules.push_back(item); }
+    const std::vector<SMainMenuItemData>& GetMainMenuRow() const { return m_vecMainMenuModules; }
+    const std::vector<SMainMenuItemData>& GetInvisibleLobbyModules() const { return m_vecInvisibleLobbyModules; }
+    bool HasMainMenuModule(int moduleType) const;
+    // Casinos the login can switch to, by casino name.
+    void SetLoginSupportedCasinos(const std::map<std::string, CLoginSupportedCasino>& casinos) { m_mapLoginSupportedCasinos = casinos; }
+    const std::map<std::string, CLoginSupportedCasino>& GetLoginSupportedCasinos() const { return m_mapLoginSupportedCasinos; }
+    // Inactivity limit in milliseconds; 0 when none is configured.
+    long long GetInactivityTimer() const { return m_llInactivityTimerMs; }
+    void SetInactivityTimer(long long ms) { m_llInactivityTimerMs = ms; }
+    // Seconds to wait for the answer to the before-logout message.
+    int GetSecWaitForBeforelogoutmsgResponse() const { return m_iSecWaitForBeforeLogoutResponse; }
+    void SetSecWaitForBeforelogoutmsgResponse(int seconds) { m_iSecWaitForBeforeLogoutResponse = seconds; }
+    const std::string& GetUrlsPrefix() const { return m_sUrlsPrefix; }
+    void SetUrlsPrefix(const std::string& prefix) { m_sUrlsPrefix = prefix; }
+    // -----------------------------------------------------------------------
+
 private:
     friend class CPDataHolder;
 
@@ -542,6 +592,23 @@ private:
     TNotificationGroups m_mapNotificationGroups;
     std::map<long long, SLeaderboardSubscriptionInfo> m_mapLeaderboardSubscriptions;
     std::map<long long, CPokerSharedPointer<CCashTable>> m_mapSpeedCashTables;
+    // start-up configuration
+    std::vector<std::pair<std::string, std::string>> m_vecLanguages;
+    std::string m_sRegistryFolder;
+    std::string m_sSoftwareSerial;
+    std::string m_sHardwareSerial;
+    int m_iExternalBalanceType = 0;
+    int m_iMinNicknameLength = -1;
+    int m_iMaxNicknameLength = -1;
+    int m_iPlayerSettingsMode = 0;
+    bool m_bLoadPokerModuleOnEnter = false;
+    int m_iHHReplayerNotifTimeOut = -1;
+    std::vector<SMainMenuItemData> m_vecMainMenuModules;
+    std::vector<SMainMenuItemData> m_vecInvisibleLobbyModules;
+    std::map<std::string, CLoginSupportedCasino> m_mapLoginSupportedCasinos;
+    long long m_llInactivityTimerMs = 0;
+    int m_iSecWaitForBeforeLogoutResponse = 0;
+    std::string m_sUrlsPrefix;
 };
 
 // Guard over the data store: locks its recursive mutex on construction and

@@ -27,6 +27,10 @@ CServerConfig CServerConfig::LoadFromConfiguration()
         result.m_sCasinoName = config->GetValue("casino-name");
         result.m_sNetworkName = config->GetValue("network-name");
         result.m_sClientVersion = config->GetValue("client-version");
+        result.m_sCasinoSkin = config->GetValue("casino-skin");
+        result.m_sCasinoShortName = config->GetValue("casino-short-name");
+        result.m_sCasinoLongName = config->GetValue("casino-long-name");
+        result.m_sSystemId = config->GetValue("systemId");
     }
 
     // The server list keeps its document order; an entry without an address

@@ -15,6 +15,11 @@ struct CServerConfig
     std::string m_sCasinoName;
     std::string m_sNetworkName;
     std::string m_sClientVersion;
+    // casino identity, replaced when the login switches to a supported casino
+    std::string m_sCasinoSkin;
+    std::string m_sCasinoShortName;
+    std::string m_sCasinoLongName;
+    std::string m_sSystemId;
 
     // Reads the shipped client configuration; missing values keep the defaults.
     static CServerConfig LoadFromConfiguration();

@@ -57,6 +57,10 @@ bool CPokerStyles::LoadPokerStylesConfig(const QString& stylesFile)
     moneyFormat.currencySignSeparator = ReadSeparator(config, "money.CurrencySignSeparator");
     moneyFormat.currencySignFront = config->GetValueFromNodeAsBool("formatters", "money.CurrencySignFront");
     pointOnTheTable = config->GetValueAsInt("pointOnTheTable", -1);
+    // An item's text is the language code; an item without text is named by it.
+    languages.clear();
+    for (const auto& [name, item] : (*config)["settings.languages"].m_mapChildren)
+        languages.push_back(item.m_sValue.empty() ? name : item.m_sValue);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // The process-wide styles record. Filled once at start by LoadPokerStylesConfig
 // and only read afterwards.
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -30,6 +31,11 @@ public:
     SMoneyFormatSettings moneyFormat;
     // Points type shown at tables ("pointOnTheTable"); -1: that of the balance.
     int pointOnTheTable = -1;
+    // start-up: offered language codes ("settings.languages", in item order),
+    // the casino name and the update-check URL id the central handler sets
+    std::vector<std::string> languages;
+    std::string casinoName;
+    std::string updateCheckUrlId;
 
     static CPokerStyles m_pokerStylesData;
 };

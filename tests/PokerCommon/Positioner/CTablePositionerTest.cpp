@@ -104,6 +104,8 @@ TEST_F(TablePositionerTest, LoadConfigurationNeedsTheDefinesFileAndSetsLimitsAnd
         "<param name=\"poker-table\"><param name=\"max-open-tables\">3</param>"
         "<param name=\"rebuy-manual-btn-timeout\">45</param></param>");
     SetTableSizes({0, 0}, {0, 0}, {0, 0});
+    // The handler's start already loaded the shipped limit.
+    m_pHandler->GetDataHolder()->SetMaxTablesCount(0);
 
     QTemporaryDir dir;
     m_pPositioner->SetDefinesPath(dir.filePath("missing.xml").toStdWString());
