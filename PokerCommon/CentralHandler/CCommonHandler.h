@@ -426,6 +426,17 @@ public:
     // Games-tab threshold tables from the configuration into the store.
     void ReadGameTabPreferences();
     void ReadGameTabPreferencesFrom(const PokerConfig& config);
+    // The module the main lobby shows; EPM_UNKNOWN without a lobby.
+    EPokerModules GetMainLobbySelectedModule();
+    // A connection milestone for the main lobby (notification 827, queued).
+    bool SendClientConnectionTrackingNotification(EClientConnectionTracking value);
+    // Affiliate tags of the installation's registry; none on this platform.
+    void ReadAffiliateTags();
+    // The video-card text sent to the server later.
+    void PrepareVideoCardInfo();
+    std::string GetVideoCardInfo() const;
+    // The debug text as a client debug request to the server.
+    bool SendClientDebugRequest(const std::string& text);
     // ------------------------------------------------------------------------
 
     // ---- start-up configuration and default settings
@@ -664,4 +675,13 @@ private:
     int m_iZMRJackpotUpdateTime = -1;
     double m_dZMRJackpotUpdatePercentage = -1.0;
     int m_iZMRJackpotUpdateInterval = -1;
+    // ---- start-up (see the public block) -------------------------------------
+    std::string m_sVideoCardInfo;
+    // Milestones reported before the main lobby exists, handed to it once made.
+    std::mutex m_trackingMutex;
+    std::vector<EClientConnectionTracking> m_vecPendingTracking;
+    void FlushPendingConnectionTracking();
 };
+
+// The central handler itself, created on first use (start-up).
+CCommonHandler* GetCommonHandlerClient();

@@ -3,6 +3,9 @@
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
 
 #include "PokerCommon/Config/PokerConfig.h"
+#include "PokerCommon/FileSystem/IRegistryBrowser.h"
+#include "notifications/ConnectionTracking/CClientConnectionTrackingNotification.h"
+#include "notifications/ModuleTree/CPokerMainLobbySelectedModuleReadData.h"
 #include "PokerCommon/Helpers/StringHelpers.h"
 #include "PokerCommon/Logging/Log.h"
 #include "lobby/Styles/CPokerStyles.h"
@@ -62,4 +65,74 @@ void CCommonHandler::ReadGameTabPreferencesFrom(const PokerConfig& config)
     CPDataHolder holder = GetDataHolder();
     ReadThresholds(config["GamesTabTourneySpeedLimitRanges"],
                    [&](int key, int value) { holder->CreateGamesTabTourSpeedLimitsRange(key, value); });
+}
+
+CCommonHandler* GetCommonHandlerClient()
+{
+    return CCommonHandler::GetInstance();
+}
+
+EPokerModules CCommonHandler::GetMainLobbySelectedModule()
+{
+    CPokerSharedPointer<RIraviObject> lobby = GetModule(EPM_LOBBY_WIDGET, 0);
+    if (!lobby)
+        return EPM_UNKNOWN;
+    auto* read = CPokerMainLobbySelectedModuleReadData::Construct(EPRD_MAIN_LOBBY_SELECTED_MODULE, EPM_UNKNOWN, 0);
+    CPokerSharedPointer<RIraviShareCommunication> p(read);
+    lobby->ReadData(p);
+    return read->GetSelectedModule();
+}
+
+bool CCommonHandler::SendClientConnectionTrackingNotification(EClientConnectionTracking value)
+{
+    auto* notification = CClientConnectionTrackingNotification::Construct(EPN_CLIENT_CONNECTION_TRACKING, EPM_UNKNOWN, 0);
+    notification->SetClientConnectionTracking(value);
+    std::lock_guard<std::mutex> lock(m_trackingMutex);
+    if (NotifyMainLobby(CPokerSharedPointer<RIraviShareCommunication>(notification)))
+        return true;
+    // The connection is opened before the lobby is made: keep the milestone
+    // for it instead of losing it.
+    m_vecPendingTracking.push_back(value);
+    return false;
+}
+
+void CCommonHandler::FlushPendingConnectionTracking()
+{
+    std::vector<EClientConnectionTracking> pending;
+    {
+        std::lock_guard<std::mutex> lock(m_trackingMutex);
+        if (!GetModule(EPM_LOBBY_WIDGET, 0))
+            return;
+        pending.swap(m_vecPendingTracking);
+    }
+    for (EClientConnectionTracking value : pending)
+        SendClientConnectionTrackingNotification(value);
+}
+
+void CCommonHandler::ReadAffiliateTags()
+{
+    std::string folder;
+    {
+        CPDataHolder holder = GetDataHolder();
+        folder = holder->GetRegistryFolder();
+    }
+    if (folder.empty())
+        folder = getPokerConfigInstance()->GetValue("clientReleaseName");
+    IRegistryBrowser* browser =
+        IRegistryBrowser::Create("Software\\Classes\\VirtualStore\\MACHINE\\SOFTWARE\\Wow6432Node\\" + folder);
+    // No registry here: the factory gives no browser and no tag is read.
+    if (browser)
+        IRegistryBrowser::Destroy(browser);
+}
+
+void CCommonHandler::PrepareVideoCardInfo()
+{
+    // No OpenGL context is made here, so the driver strings stay empty.
+    const std::string vendor, renderer, version;
+    m_sVideoCardInfo = "Video card info: vendor=" + vendor + "; render=" + renderer + "; openGL=" + version + ";";
+}
+
+std::string CCommonHandler::GetVideoCardInfo() const
+{
+    return m_sVideoCardInfo;
 }

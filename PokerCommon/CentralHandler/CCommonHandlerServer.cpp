@@ -13,6 +13,7 @@
 #include "PokerCommon/Protocol/Connection/CServerConnection.h"
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
 
+#include "channel/client_debug_request.pb.h"
 #include "channel/client_server_handshake_request.pb.h"
 #include "channel/poker_reconnect_request.pb.h"
 #include "publisher/tournament_players_push.pb.h"
@@ -28,6 +29,7 @@ namespace gen = ::com::corvalde::poker::protocols::generated;
 
 constexpr int kAliveTimeOutPing = 60005;
 constexpr int kAliveTimeOutPong = 60006;
+constexpr int kClientDebugRequest = 60004;
 constexpr int kHandshakeRequest = 60200;
 constexpr int kReconnectRequest = 60013;
 constexpr int kTournamentPlayersPush = 40002;
@@ -308,6 +310,14 @@ bool CCommonHandler::LoadServerConnection()
     if (s_bAutoRestart)
         SendDebugToServer("Poker client was started from auto restart");
     return true;
+}
+
+bool CCommonHandler::SendClientDebugRequest(const std::string& text)
+{
+    CProtoLayerCommon* request = CProtoLayerFactory::GetObjectByClassId(kClientDebugRequest);
+    if (auto* body = request ? dynamic_cast<gen::ClientDebugRequest*>(request->GetCommonMsg()) : nullptr)
+        body->set_data(text);
+    return Sends(m_pServerConnection.load(), request);
 }
 
 bool CCommonHandler::SendAliveTimeoutPong()

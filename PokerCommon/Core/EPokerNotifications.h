@@ -91,6 +91,7 @@ enum EPokerNotifications : int32_t
     EPN_TABLE_SYNCH_676 = 676,
     EPN_MISSIONS_PROMO_DATA = 701, // missions and notification groups
     EPN_ANDROID_BACK_BUTTON = 791,
+    EPN_CLIENT_CONNECTION_TRACKING = 827, // connection milestones for the lobby header
 
     EPN_LAST_ID = 848,
 };

@@ -3,10 +3,15 @@
 #include "PokerCommon/Config/PokerConfig.h"
 #include "lobby/Styles/CPokerStyles.h"
 #include "lobby/Translation/CPokerTranslator.h"
+#include "notifications/ConnectionTracking/CClientConnectionTrackingNotification.h"
 #include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
+#include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
+#include "channel/client_debug_request.pb.h"
 #include "tests/PokerCommon/Xml/XmlTestUtil.h"
 
 #include <QLocale>
+
+#include <algorithm>
 #include <QTemporaryDir>
 
 namespace {
@@ -91,6 +96,42 @@ TEST_F(HandlerInitiateTest, SpeedLimitRangesComeFromTheConfiguration)
     // A value that is not a number is kept as -1, unlike a key never given (0).
     EXPECT_EQ(holder->GetGamesTabTourSpeedLimitsRange(EGTTSLR_NO_TURBO), -1);
     EXPECT_EQ(holder->GetGamesTabTourSpeedLimitsRange(EGTTSLR_UNKNOWN), 0);
+}
+
+// The start against a loopback game server, with a factory that records the
+// order in which the top-level modules are made.
+class HandlerStartTest : public CPeerHandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        CPeerHandlerFixture::SetUp();
+        m_pHandler->SetModuleFactoryForTests(
+            [this](EPokerModules type, long long code, RIraviObject*, CPokerSharedPointer<RIraviObject>& module) {
+                auto* made = new CTestTopModule(type, static_cast<unsigned long long>(code));
+                std::lock_guard<std::mutex> lock(m_orderMutex);
+                m_order.push_back(type);
+                m_byType[type] = made;
+                module = CPokerSharedPointer<RIraviObject>(made);
+                m_keep.push_back(module);
+            },
+            [](RIraviObject*) {});
+    }
+    CTestTopModule* MadeOf(EPokerModules type)
+    {
+        std::lock_guard<std::mutex> lock(m_orderMutex);
+        return m_byType.count(type) ? m_byType[type] : nullptr;
+    }
+
+    std::mutex m_orderMutex;
+    std::vector<EPokerModules> m_order;
+    std::map<EPokerModules, CTestTopModule*> m_byType;
+};
+
+TEST_F(HandlerStartTest, SelectedModuleOfTheLobbyIsNoneWithoutALobby)
+{
+    EXPECT_EQ(m_pHandler->GetMainLobbySelectedModule(), EPM_UNKNOWN);
+    EXPECT_EQ(GetCommonHandlerClient(), m_pHandler);
 }
 
 } // namespace
