@@ -338,6 +338,12 @@ void CCommonHandler::ReadModulesOrder()
 {
     PokerConfig& config = StartupConfig();
     CPDataHolder data = GetDataHolder();
+    std::map<std::string, std::string> settings = data->GetSettingsData().GetSettingsMap();
+    for (const auto& [name, item] : config["betting.buttons"].m_mapChildren)
+        data->AddBettingButton(settings, static_cast<int>(item.GetEnumAttribute("enum_id")),
+                               static_cast<int>(item.GetEnumAttribute("type")),
+                               item.GetCustomAttributeAsInt("value", -1), false);
+    data->GetSettingsData().SetSettingsMap(settings);
     data->SetLoadPokerModuleOnEnter(config["poker-lobby"]["load_poker_module_on_enter"].GetValueAsBool(false));
     for (const auto& [name, item] : config["dl.pokerclient.modules"].m_mapChildren) {
         if (!item.GetCustomAttributeAsBool("visible"))

@@ -34,6 +34,7 @@
 #include "PokerCommon/DataStore/SLeaderboardSubscriptionInfo.h"
 // start-up configuration
 #include "PokerCommon/DataStore/CLoginSupportedCasino.h"
+#include "PokerCommon/DataStore/SBettingTypeValue.h"
 #include "PokerCommon/Helpers/ClientFeatures.h"
 
 #include <map>
@@ -495,6 +496,12 @@ public:
     void SetSecWaitForBeforelogoutmsgResponse(int seconds) { m_iSecWaitForBeforeLogoutResponse = seconds; }
     const std::string& GetUrlsPrefix() const { return m_sUrlsPrefix; }
     void SetUrlsPrefix(const std::string& prefix) { m_sUrlsPrefix = prefix; }
+    // Betting button presets by table action code. The eight button codes
+    // (39-46) also write their type and value keys into settings, and with
+    // writeNewValue the "_new" key (value x 10).
+    void AddBettingButton(std::map<std::string, std::string>& settings, int actionCode, int type, int value,
+                          bool writeNewValue);
+    bool GetBettingButton(int actionCode, SBettingTypeValue& preset) const;
     // -----------------------------------------------------------------------
 
 private:
@@ -609,6 +616,7 @@ private:
     long long m_llInactivityTimerMs = 0;
     int m_iSecWaitForBeforeLogoutResponse = 0;
     std::string m_sUrlsPrefix;
+    std::map<int, SBettingTypeValue> m_mapBettingButtons;
 };
 
 // Guard over the data store: locks its recursive mutex on construction and

@@ -465,3 +465,40 @@ TEST_F(HandlerConstructionTest, SupportedCasinoFromTheDefaultFileReplacesTheServ
     EXPECT_EQ(m_pHandler->GetDataHolder()->GetRegulationData().m_iRegulationType, 3);
     EXPECT_EQ(getPokerStylesFunction()->casinoName, "alpha");
 }
+
+TEST_F(HandlerConstructionTest, BettingButtonsFromTheConfigurationWriteTheirSettingKeys)
+{
+    {
+        CPDataHolder data = m_pHandler->GetDataHolder();
+        std::map<std::string, std::string> settings;
+        data->AddBettingButton(settings, 40, 3, 75, true);
+        EXPECT_EQ(settings, (std::map<std::string, std::string>{{"settings_pre_flop_btn2_type", "3"},
+                                                                {"settings_pre_flop_btn2_value", "75"},
+                                                                {"settings_pre_flop_btn2_value_new", "750"}}));
+        // Outside the eight buttons: kept, but no setting.
+        settings.clear();
+        data->AddBettingButton(settings, 47, 1, 2, true);
+        EXPECT_TRUE(settings.empty());
+        SBettingTypeValue preset;
+        ASSERT_TRUE(data->GetBettingButton(47, preset));
+        EXPECT_EQ(preset.m_iType, 1);
+        EXPECT_EQ(preset.m_iValue, 2);
+        data->AddBettingButton(settings, 47, 4, 5, false);
+        ASSERT_TRUE(data->GetBettingButton(47, preset));
+        EXPECT_EQ(preset.m_iType, 4);
+        EXPECT_EQ(preset.m_iValue, 5);
+        EXPECT_FALSE(data->GetBettingButton(38, preset));
+    }
+
+    UseConfig(R"(<param name="betting.buttons">
+    <param name="a" enum_id="39" type="2" value="50"/>
+    <param name="b" enum_id="46" type="1"/>
+  </param>)");
+    m_pHandler->ReadModulesOrder();
+    const auto settings = Settings();
+    EXPECT_EQ(settings.at("settings_pre_flop_btn1_type"), "2");
+    EXPECT_EQ(settings.at("settings_pre_flop_btn1_value"), "50");
+    EXPECT_EQ(settings.at("settings_post_flop_btn4_type"), "1");
+    EXPECT_EQ(settings.at("settings_post_flop_btn4_value"), "-1");
+    EXPECT_EQ(settings.count("settings_pre_flop_btn1_value_new"), 0u);
+}
