@@ -8,6 +8,7 @@
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/DataStore/CServerConfig.h"
 #include "PokerCommon/Helpers/ClientFeatures.h"
+#include "PokerCommon/Helpers/LocaleHelpers.h"
 #include "lobby/Styles/CPokerStyles.h"
 #include "PokerCommon/Core/CPokerEventBundle.h"
 #include "PokerCommon/Core/CPokerSharedReadData.h"
@@ -366,19 +367,34 @@ void CCommonHandler::InitiateCommonHandler()
     // 3. Notification, read, write and send handler tables: InitNotificationHandlers(),
     //    InitReadDataHandlers(), InitWriteDataHandlers(), InitSendDataHandlers() hook in here.
     InitNotificationHandlers();
-    // 4. Sounds: CSoundManager::InitSoundObjects() hooks in here.
+    // 4. Sounds.
+    m_SoundManager.InitSoundObjects();
     {
         // 5-19 under the data store's lock: the new threads and modules wait
         // on it for any data-store access until the start is complete.
         CPDataHolder lock = GetDataHolder();
         m_pServerConnection = GetServerConnectionInstance();
         LoadServerConnection();
-        // 8. Main lobby module: CreateModule(EPM_LOBBY_WIDGET, 0, 0, 0, "") hooks in here.
+        // 8. Main lobby module; it gets the milestones reported before it existed.
+        CreateModule(EPM_LOBBY_WIDGET, 0, 0, 0, "");
+        FlushPendingConnectionTracking();
         StartServerThread();
         StartClientThread();
-        // 11. Dialog manager: CreateModule(EPM_DIALOG_MANAGER, 0, 0, 0, "") hooks in here.
-        // 12-18. URL ids, affiliate tags, web settings, external-balance debug text,
-        //        video-card text and the external downloader hook in here.
+        // 11. Dialog manager.
+        CreateModule(EPM_DIALOG_MANAGER, 0, 0, 0, "");
+        // 12. URL ids: the URL handler of the store hooks in here.
+        // 13. Affiliate tags.
+        ReadAffiliateTags();
+        // 14-15. Web settings and the handshake cipher limit.
+        SetGlobalQtWebSettings();
+        if (GetServerConfig().m_bLimitSSLHandshakePacketSize)
+            SetSSLCihperSettings();
+        // 16. Whether the balance comes from outside.
+        SendDebugToServer(std::string("[ ExternalBalance ]: Client uses external balance: ") +
+                          (lock->GetExternalBalanceType() == 1 ? "TRUE" : "FALSE"));
+        // 17. Video card text.
+        PrepareVideoCardInfo();
+        // 18. The external downloader hooks in here.
     }
     m_bInitiated = true;
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: FINISH INITIATE COMMON HANDLER\n", "CCommonHandler");
@@ -493,7 +509,5 @@ bool CCommonHandler::AndroidBackButtonClicked()
 bool CCommonHandler::SendDebugToServer(const std::string& text)
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "CLIENT_DEBUG_REQUEST: %s\n", text.c_str());
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_WRN, "%s: no server connection, debug request not sent\n",
-        "CCommonHandler::SendDebugToServer");
-    return false;
+    return SendClientDebugRequest(text);
 }

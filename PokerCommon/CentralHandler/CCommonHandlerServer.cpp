@@ -10,6 +10,7 @@
 #include "PokerCommon/Logging/LogTail.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "PokerCommon/Protocol/CProtoLayerFactory.h"
+#include "notifications/ConnectionTracking/EClientConnectionTracking.h"
 #include "PokerCommon/Protocol/Connection/CServerConnection.h"
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
 
@@ -305,8 +306,7 @@ bool CCommonHandler::LoadServerConnection()
         return false;
     if (!connection->OpenConnection(config.m_vecServers, config.m_bUseSSL, config.m_bSSLValidation))
         return false;
-    // The lobby's connection-tracking report (milestone 1) belongs to the
-    // session flow, which reports its milestones itself once it is built.
+    SendClientConnectionTrackingNotification(ECCT_CONNECTION_OPENED);
     if (s_bAutoRestart)
         SendDebugToServer("Poker client was started from auto restart");
     return true;

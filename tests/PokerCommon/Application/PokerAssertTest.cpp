@@ -11,7 +11,8 @@ TEST_F(PokerAssertTest, TrueConditionReportsNothingAndMaskZeroNothingEither)
 {
     auto* manager = new CRecordingModule;
     m_pHandler->RegisterModule(EPM_DIALOG_MANAGER, 0, CPokerSharedPointer<RIraviObject>(manager));
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
+    manager->Clear();   // the start's show
     EXPECT_TRUE(PokerAssert(true, 1, 1, 7, 1234567890, "f", "file.cpp", 1, "x"));
     EXPECT_FALSE(PokerAssert(false, 1, 1, 0, 1234567890, "f", "file.cpp", 1, "x"));
     // A later pop-up shows that nothing was queued before it.
@@ -24,7 +25,8 @@ TEST_F(PokerAssertTest, PopupCarriesTheReportWithSeverityHeader)
 {
     auto* manager = new CRecordingModule;
     m_pHandler->RegisterModule(EPM_DIALOG_MANAGER, 0, CPokerSharedPointer<RIraviObject>(manager));
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
+    manager->Clear();   // the start's show
     const std::string version = getPokerConfigInstance()->GetValue("client-version");
 
     struct SCase
@@ -55,7 +57,8 @@ TEST_F(PokerAssertTest, LongMessageIsReportedWholeWithOneLineBreak)
 {
     auto* manager = new CRecordingModule;
     m_pHandler->RegisterModule(EPM_DIALOG_MANAGER, 0, CPokerSharedPointer<RIraviObject>(manager));
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
+    manager->Clear();   // the start's show
     const std::string longText(20000, 'x');
     EXPECT_FALSE(PokerAssert(false, 1, 1, SReportType::ERT_POPUP, 1, "F", "f.cpp", 1, "%s", longText.c_str()));
     ASSERT_TRUE(manager->WaitFor(1));

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(GuiWiringTest, CommandsQueueForTheClientThreadAndTheCompanionIsMadeOnce)
 {
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     CCommonHandlerGui* gui = m_pHandler->GetCommonHandlerGui();
     ASSERT_NE(gui, nullptr);
     EXPECT_EQ(gui->parent(), QCoreApplication::instance());
@@ -90,7 +90,7 @@ TEST_F(GuiWiringTest, TileColoursFetchedOverHttpReachTheStoreAndTheSubscribers)
                        "application/json");
     const std::string url = server.Url("/colors.json").toStdString();
 
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     CTestTopModule* module = Subscribed(EPN_UPDATE_KALVIRA_TILE_COLORS);
     {
         CPDataHolder holder = m_pHandler->GetDataHolder();
@@ -131,7 +131,7 @@ TEST_F(GuiWiringTest, TileColoursFetchedOverHttpReachTheStoreAndTheSubscribers)
 
 TEST_F(GuiWiringTest, ResultRowsOfTheTable)
 {
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     CCommonHandlerGui* gui = m_pHandler->GetCommonHandlerGui();
     ASSERT_NE(gui, nullptr);
     CTestTopModule* module = Subscribed(EPN_EXTERNAL_RESOURCE_REGISTERED);
@@ -167,7 +167,7 @@ TEST_F(GuiWiringTest, ResultRowsOfTheTable)
 
 TEST_F(GuiWiringTest, CompanionOutlivingTheHandlerNoLongerCallsIt)
 {
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     QPointer<CCommonHandlerGui> gui = m_pHandler->GetCommonHandlerGui();
     ASSERT_TRUE(gui);
     CCommonHandler::DestroyGlobalInstance();

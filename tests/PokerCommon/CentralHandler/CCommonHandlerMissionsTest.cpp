@@ -258,7 +258,7 @@ TEST_F(MissionsTest, FastFoldAndTournamentTablesSubscribeByRoomAndTournamentAndS
 
 TEST_F(MissionsTest, TagSubscribersAreReachedByTableRoomTournamentAndLobby)
 {
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     {
         CPDataHolder holder = m_pHandler->GetDataHolder();
         CPokerSharedPointer<CCashTable> speed = MakeTable(102, nullptr);
@@ -311,7 +311,7 @@ TEST_F(MissionsTest, TagSubscribersAreReachedByTableRoomTournamentAndLobby)
 TEST_F(MissionsTest, ChangedMissionNotificationsReachEachSubscribedTableOncePerTag)
 {
     getPokerConfigInstance()->SetCustomNodeAttribute(kNotificationsOn, "true");
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     const std::vector<int> tags{7, 8};
     const std::vector<int> tag7{7};
     AddTable(111, &tags);
@@ -346,7 +346,7 @@ TEST_F(MissionsTest, ChangedMissionNotificationsReachEachSubscribedTableOncePerT
 
 TEST_F(MissionsTest, BingoGroupGoesToEveryTableOnlyWhenTurnedOnAndInitiallyOnlyWhenStored)
 {
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     AddTable(121, nullptr);
     StoreGroup(NGT_BINGO, {Notification(5, {}, NGT_BINGO), Notification(6, {}, NGT_BINGO)});
     StoreGroup(NGT_BONUS, {Notification(9, {}, NGT_BONUS)});

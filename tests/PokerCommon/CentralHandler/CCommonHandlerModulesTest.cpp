@@ -41,7 +41,12 @@ protected:
         m_pManager = new CTestTopModule(EPM_DIALOG_MANAGER, 0);
         m_pHandler->RegisterModule(EPM_DIALOG_MANAGER, 0, CPokerSharedPointer<RIraviObject>(m_pManager));
         m_pHandler->GetDataHolder()->SetMaxTablesCount(10);
-        m_pHandler->InitiateCommonHandler();
+        InitiateAndSettle();
+        // What the start delivered (shows, the lobby's create and milestone).
+        m_pManager->Clear();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto& [key, made] : m_made)
+            made->Clear();
     }
 
     CTestTopModule* Made(EPokerModules type, long long code)
@@ -266,7 +271,8 @@ TEST_F(ModulesTest, DialogsArePlacedAgainstTheLobbyExceptTheCaptcha)
                       screens[size_t(primary)].bottom - screens[size_t(primary)].top};
     }
 
-    // No lobby yet: the primary screen.
+    // No lobby (the start made one; take it away): the primary screen.
+    m_pHandler->UnregisterModule(EPM_LOBBY_WIDGET, 0);
     auto early = dialogOf(2033);
     m_pHandler->CalculateDialogPosition(early);
     EXPECT_EQ(early->GetParentPosition(), screenPosition);

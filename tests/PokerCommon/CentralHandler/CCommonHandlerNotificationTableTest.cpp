@@ -57,7 +57,9 @@ protected:
             m_pHandler->RegisterModule(type, code, CPokerSharedPointer<RIraviObject>(module));
             m_modules[int(type)] = module;
         }
-        m_pHandler->InitiateCommonHandler();
+        InitiateAndSettle();
+        for (auto& [type, module] : m_modules)
+            module->Clear();   // the start's shows and milestone
     }
     // What each module received (markers left out), once the client queue has drained.
     std::map<int, std::vector<int>> Received()

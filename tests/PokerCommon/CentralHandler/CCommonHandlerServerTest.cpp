@@ -16,6 +16,7 @@
 #include "tests/support/TestWait.h"
 
 #include "channel/action_event.pb.h"
+#include "channel/client_debug_request.pb.h"
 #include "channel/client_server_handshake_request.pb.h"
 #include "channel/missions_response.pb.h"
 #include "channel/authorize_request.pb.h"
@@ -123,7 +124,14 @@ TEST_F(CommonHandlerServerTest, StartBuildsRegistryAndThreadsInOrderAndOpensTheS
     ASSERT_TRUE(handshake.ParseFromArray(first.payload.constData(), first.payload.size()));
     EXPECT_EQ(handshake.flag(), 1);
     EXPECT_EQ(handshake.casino_name(), m_pHandler->GetServerConfig().m_sCasinoName);
-    EXPECT_EQ(server.Frames().size(), 1u);
+    // Then the start's note whether the balance comes from outside.
+    ASSERT_TRUE(WaitUntil([&] { return server.Frames().size() >= 2; }));
+    const SReceivedFrame& second = server.Frames()[1];
+    ASSERT_EQ(second.classId, 60004);
+    gen::ClientDebugRequest debug;
+    ASSERT_TRUE(debug.ParseFromArray(second.payload.constData(), int(second.payload.size())));
+    EXPECT_EQ(debug.data(), "[ ExternalBalance ]: Client uses external balance: FALSE");
+    EXPECT_EQ(server.Frames().size(), 2u);
 }
 
 TEST_F(CommonHandlerServerTest, AlivePingIsAnsweredAtOnceEvenBeforeRegistration)
@@ -201,7 +209,7 @@ TEST_F(CommonHandlerServerTest, TableRouterSetsAndDeliveries)
     // a lobby-set one goes on; a body without container_code goes nowhere.
     auto* table = new CRecordingModule;
     m_pHandler->RegisterModule(EPM_CASH_TABLE, 5, CPokerSharedPointer<RIraviObject>(table));
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     Router& router = m_pHandler->GetTableHandler();
     gen::ActionEvent* event = nullptr;
     auto action = Make<gen::ActionEvent>(10029, &event);

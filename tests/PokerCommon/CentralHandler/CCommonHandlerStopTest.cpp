@@ -41,13 +41,15 @@ TEST_F(StopTest, CloseTimeSettingsAndLogoutAreWrittenBeforeTheConnectionCloses)
     m_pHandler->GetDataHolder()->SetMaxTablesCount(4);
     // The modules never say they are ready: the final wait runs out in short steps.
     m_pHandler->SetDestroyWaitStepMs(10);
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     ASSERT_TRUE(WaitUntil([&] { return !server.Frames().empty() && server.HasClient(); }));
-    m_pHandler->CreateModule(EPM_CASH_TABLE, 21);
-    m_pHandler->CreateModule(EPM_LOBBY_WIDGET, 0);
+    // The start made the lobby and then the dialog manager.
     ASSERT_EQ(made.size(), 2u);
-    CTestTopModule* table = made[0];
-    CTestTopModule* lobby = made[1];
+    m_pHandler->CreateModule(EPM_CASH_TABLE, 21);
+    ASSERT_EQ(made.size(), 3u);
+    CTestTopModule* lobby = made[0];
+    CTestTopModule* table = made[2];
+    EXPECT_EQ(made[1]->GetModuleIdentity()->m_eModuleType, EPM_DIALOG_MANAGER);
     ASSERT_TRUE(table->WaitFor(4));
     server.ClearRecord();
 

@@ -154,7 +154,7 @@ TEST_F(SubscriptionsTest, QueuedDeliveryKeepsOrderAndSkipsModulesClosedMeanwhile
         std::lock_guard<std::mutex> wait(gate);
         return true;
     });
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     m_pHandler->Notify(Plain(700003), false);
     ASSERT_TRUE(WaitUntil([&] { return entered.load(); }));
 
@@ -177,7 +177,9 @@ TEST_F(SubscriptionsTest, AddressingHelpers)
     CTestTopModule* lobby = Register(EPM_LOBBY_WIDGET, 0);
     CTestTopModule* waiting = Register(EPM_FAST_FOLD_TABLE, 9);
     CTestTopModule* manager = Register(EPM_DIALOG_MANAGER, 0);
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
+    lobby->Clear();   // the start's shows and connection milestone
+    manager->Clear();
 
     // A code open only as a waiting-list window is reached through NotifyTable.
     EXPECT_TRUE(m_pHandler->NotifyTable(Plain(700020), 9));
@@ -208,7 +210,7 @@ TEST_F(SubscriptionsTest, FastFoldRoomAndTournamentTablesAreFoundThroughTheStore
     CTestTopModule* a = record(1, 70, -1);
     CTestTopModule* b = record(2, 70, -1);
     CTestTopModule* c = record(3, 71, 900);
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
 
     EXPECT_TRUE(m_pHandler->NotifySpeedTable(Plain(700030), 70));
     EXPECT_FALSE(m_pHandler->NotifySpeedTable(Plain(700031), 72));

@@ -41,8 +41,9 @@ TEST_F(CommonHandlerTest, ClientThreadDeliversToSubscribedTopLevelModules)
     m_pHandler->RegisterModule(EPM_CASH_TABLE, 7, CPokerSharedPointer<RIraviObject>(table));
     m_pHandler->SubscribeForNotification(EPokerNotifications(96), EPM_LOBBY_WIDGET, 0);
     m_pHandler->SubscribeForNotification(EPokerNotifications(96), EPM_CASH_TABLE, 7);
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     ASSERT_TRUE(m_pHandler->IsClientThreadRunning());
+    lobby->Clear();   // the start's show and connection milestone
 
     m_pHandler->Notify(Plain(96), true);
     ASSERT_TRUE(lobby->WaitFor(1));
@@ -78,7 +79,8 @@ TEST_F(CommonHandlerTest, HandlerCanConsumeANotification)
     std::atomic<int> seen{0};
     m_pHandler->RegisterNotificationHandler(EPokerNotifications(50), [&](const auto&) { ++seen; return true; });
     m_pHandler->RegisterNotificationHandler(EPokerNotifications(56), [&](const auto&) { ++seen; return false; });
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
+    lobby->Clear();
     m_pHandler->Notify(Plain(50), true);
     m_pHandler->Notify(Plain(56), true);
     ASSERT_TRUE(lobby->WaitFor(1));
@@ -91,9 +93,12 @@ TEST_F(CommonHandlerTest, TableAndDialogManagerDelivery)
     auto* fastFold = new CRecordingModule;
     auto* cash = new CRecordingModule;
     m_pHandler->RegisterModule(EPM_FAST_FOLD_TABLE, 5, CPokerSharedPointer<RIraviObject>(fastFold));
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
 
     EXPECT_FALSE(m_pHandler->NotifyTable(Plain(3), 6));
+    // The start made the dialog manager; without it there is nobody to tell.
+    EXPECT_TRUE(m_pHandler->GetModule(EPM_DIALOG_MANAGER, 0));
+    m_pHandler->UnregisterModule(EPM_DIALOG_MANAGER, 0);
     EXPECT_FALSE(m_pHandler->NotifyDialogManager(Plain(3)));
     EXPECT_TRUE(m_pHandler->NotifyTable(Plain(3), 5));
     ASSERT_TRUE(fastFold->WaitFor(1));
@@ -162,12 +167,14 @@ TEST_F(CommonHandlerTest, InactivityDialogOnlyWhenLoggedInAndNoServerYet)
 {
     auto* manager = new CRecordingModule;
     m_pHandler->RegisterModule(EPM_DIALOG_MANAGER, 0, CPokerSharedPointer<RIraviObject>(manager));
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
+    manager->Clear();   // the start's show
     m_pHandler->InactivityTimeout();
     m_pHandler->SetLoggedIn(true);
     m_pHandler->InactivityTimeout();
     ASSERT_TRUE(manager->WaitFor(1));
     EXPECT_EQ(PokerNotificationId(manager->At(0)), EPN_POKER_SHOW_INACTIVITY_TIMER_DIALOG);
     EXPECT_EQ(manager->Count(), 1u);
-    EXPECT_FALSE(m_pHandler->SendDebugToServer("hello"));
+    // Handed to the connection, which writes it once a server answers.
+    EXPECT_TRUE(m_pHandler->SendDebugToServer("hello"));
 }

@@ -83,6 +83,15 @@ public:
         return m_readyAsks;
     }
 
+    // Forgets what arrived so far (what the handler's start delivered).
+    void Clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ids.clear();
+        m_received.clear();
+        m_threads.clear();
+    }
+
 private:
     SModuleIdentity m_sIdentity;
     int m_iNotReadyAnswers;

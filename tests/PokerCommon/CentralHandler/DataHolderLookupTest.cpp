@@ -108,7 +108,8 @@ TEST_F(DataHolderLookupTest, DeliveryByContainerAndSessionFallsBackToTheLobbyOnl
     AddEntry(9000, 55, 300);
 
     // Delivered queued: deliver through a handler running its client thread.
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
+    lobby->Clear();   // the start's show and milestone
     m_pHandler->SendNotificationByContainerAndSessionCodes(Note(), 9000, 55, true);
     ASSERT_TRUE(table->WaitFor(1));
     m_pHandler->SendNotificationByContainerAndSessionCodes(Note(), 9000, 99, false);

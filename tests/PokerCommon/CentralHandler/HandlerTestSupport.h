@@ -2,6 +2,7 @@
 
 #include "PokerCommon/Application/ResourcePackages.h"
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
+#include "PokerCommon/CentralHandler/CCommonHandlerNotifications.h"
 #include "PokerCommon/Core/RIraviObject.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,14 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_threads.at(i);
     }
+    // Forgets what arrived so far (what the handler's start delivered).
+    void Clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_received.clear();
+        m_toParent.clear();
+        m_threads.clear();
+    }
 
 private:
     std::mutex m_mutex;
@@ -86,6 +95,23 @@ protected:
         s_pDir = nullptr;
     }
     void SetUp() override { m_pHandler = CCommonHandler::GetInstance(); }
+
+    // Starts the handler and returns once the client thread has delivered
+    // what the start queued (the lobby's and dialog manager's show, the
+    // connection milestone): a marker queued after them arrives last.
+    void InitiateAndSettle()
+    {
+        m_pHandler->InitiateCommonHandler();
+        constexpr EPokerModules kMarkerType = EPokerModules(99999);
+        auto* marker = new CRecordingModule;
+        CPokerSharedPointer<RIraviObject> keep(marker);
+        m_pHandler->RegisterModule(kMarkerType, 0, keep);
+        CPokerSharedPointer<RIraviShareCommunication> note(
+            new CPokerPlainNotification(EPokerNotifications(0), EPM_UNKNOWN, 0, "StartSettled"));
+        m_pHandler->NotifyModule(note, kMarkerType, 0, true);
+        EXPECT_TRUE(marker->WaitFor(1));
+        m_pHandler->UnregisterModule(kMarkerType, 0);
+    }
     void TearDown() override { CCommonHandler::DestroyGlobalInstance(); }
 
     CCommonHandler* m_pHandler = nullptr;

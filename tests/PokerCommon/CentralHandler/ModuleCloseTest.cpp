@@ -68,7 +68,7 @@ TEST_F(ModuleCloseTest, NewModulesGetTheEngineTheLobbyAlsoTheCommonTimerWaitingW
 {
     ASSERT_NE(m_pHandler->GetQmlEngine(), nullptr);
     ASSERT_NE(m_pHandler->GetCommonTimer(), nullptr);
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     AddTableRecord(40, -1);
     m_pHandler->CreateModule(EPM_LOBBY_WIDGET, 0);
     m_pHandler->CreateModule(EPM_CASH_TABLE, 40);
@@ -109,7 +109,7 @@ TEST_F(ModuleCloseTest, NewModulesGetTheEngineTheLobbyAlsoTheCommonTimerWaitingW
 
 TEST_F(ModuleCloseTest, TournamentTableWindowsAreCountedPerTournamentAndRedrawTheTournament)
 {
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     CTestTopModule* lobby = RegisterTop(EPM_LOBBY_WIDGET, 0);
     m_pHandler->SubscribeForNotification(EPN_TOURNAMENT_UPDATE, EPM_LOBBY_WIDGET, 0);
     AddTableRecord(51, 900);
@@ -137,7 +137,7 @@ TEST_F(ModuleCloseTest, TournamentTableWindowsAreCountedPerTournamentAndRedrawTh
 
 TEST_F(ModuleCloseTest, ClosingAWatchedTableDeletesItsHandFilesASeatedTableKeepsThem)
 {
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     CTestTopModule* lobby = RegisterTop(EPM_LOBBY_WIDGET, 0);
     m_pHandler->SubscribeForNotification(EPN_TABLE_REMOVED_HH, EPM_LOBBY_WIDGET, 0);
     CHandHistoryManager& history = m_pHandler->GetHandHistoryManager();
@@ -209,7 +209,7 @@ TEST_F(ModuleCloseTest, ClosingAWaitingListWindowFirstAsksTheServerToDropTheEntr
 
 TEST_F(ModuleCloseTest, ClosingTheReplayerTableKeepsItsGeometryAndEndsTheReplayer)
 {
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     m_pHandler->SetHHReplayerHandler(std::make_unique<CHHReplayerHandler>(880));
     m_pHandler->CreateModule(EPM_HH_REPLAYER_MODULE, 880);
     ASSERT_NE(Made(EPM_HH_REPLAYER_MODULE, 880), nullptr);
@@ -254,7 +254,7 @@ TEST_F(ModuleCloseTest, AStoredLogoutMessageHoldsTheStopUntilItsDialogIsClosed)
 
 TEST_F(ModuleCloseTest, ALotterySitAndGoTableCountsOnlyOnceItsTournamentRuns)
 {
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     auto addTournament = [&](long long code, int srjType, int state) {
         CPokerSharedPointer<CTournament> tournament(new CTournament);
         auto grid = std::make_unique<CTournamentGridInfo>();

@@ -85,7 +85,8 @@ protected:
     // A lobby that hears the balance, tickets and games-tab notifications.
     CTestTopModule* Lobby()
     {
-        m_pHandler->InitiateCommonHandler();
+        // Settled first: the start's own lobby hears nothing more once replaced.
+        InitiateAndSettle();
         CTestTopModule* lobby = Register(EPM_LOBBY_WIDGET, 0);
         for (EPokerNotifications id : {EPN_PLAYER_BALANCE, EPN_TICKETS_UPDATE, EPN_GAMES_TAB_UPDATE_DATA,
                                        EPN_GAMES_TAB_SIDE_INFO_RECEIVE, EPN_GAMES_TAB_REQUEST_QS_SIDE_INFO})

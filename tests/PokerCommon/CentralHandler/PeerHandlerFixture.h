@@ -40,7 +40,13 @@ protected:
         CServerConfig config = m_pHandler->GetServerConfig();
         config.m_vecServers = {{"localhost", server.Port()}};
         m_pHandler->SetServerConfig(config);
-        m_pHandler->InitiateCommonHandler();
+        InitiateAndSettle();
+        {
+            // What the start delivered to the modules it made.
+            std::lock_guard<std::mutex> lock(m_madeMutex);
+            for (auto& [key, made] : m_made)
+                made->Clear();
+        }
         return WaitUntil([&] { return !server.Frames().empty() && server.HasClient(); });
     }
 

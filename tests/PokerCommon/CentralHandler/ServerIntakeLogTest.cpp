@@ -79,7 +79,7 @@ TEST_F(ServerIntakeLogTest, DumpLineFollowsTheIntakeLineWithTheWholeMessage)
 {
     auto* table = new CRecordingModule;
     m_pHandler->RegisterModule(EPM_CASH_TABLE, 4242017, CPokerSharedPointer<RIraviObject>(table));
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
     m_pHandler->SetClientRegistered(true);
     ASSERT_TRUE(m_pHandler->AddServerMessageToHandler(ActionEventFrame(4242017, 31)));
     ASSERT_TRUE(table->WaitFor(1));

@@ -28,7 +28,8 @@ TEST_F(CommonHandlerDialogMembersTest, BeforeLogoutPageReachesTheDialogManagerWi
         store->SetRegulationType(1);
         store->SetCF("CF-7");
     }
-    m_pHandler->InitiateCommonHandler();
+    InitiateAndSettle();
+    m_pManager->Clear();   // the start's show
     m_pHandler->OpenLogInOutMessageDialog(EPM_DIALOG_BEFORE_LOGOUT_WEB_PAGE, {{"url", "https://page"}});
     ASSERT_TRUE(m_pManager->WaitFor(1));
     auto* dialog = dynamic_cast<CCreatePokerDialogNotification*>(m_pManager->At(0).get());
