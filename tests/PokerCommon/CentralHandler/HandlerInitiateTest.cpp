@@ -134,4 +134,28 @@ TEST_F(HandlerStartTest, SelectedModuleOfTheLobbyIsNoneWithoutALobby)
     EXPECT_EQ(GetCommonHandlerClient(), m_pHandler);
 }
 
+// The lobby first, then the dialog manager; the lobby hears that the link
+// opened although the link opened before the lobby existed.
+TEST_F(HandlerStartTest, StartMakesTheLobbyThenTheDialogManagerAndTellsTheLobbyTheLinkOpened)
+{
+    ASSERT_TRUE(server.Listen());
+    CServerConfig config = m_pHandler->GetServerConfig();
+    config.m_vecServers = {{"localhost", server.Port()}};
+    m_pHandler->SetServerConfig(config);
+    InitiateAndSettle();
+    {
+        std::lock_guard<std::mutex> lock(m_orderMutex);
+        EXPECT_EQ(m_order, (std::vector<EPokerModules>{EPM_LOBBY_WIDGET, EPM_DIALOG_MANAGER}));
+    }
+    CTestTopModule* lobby = MadeOf(EPM_LOBBY_WIDGET);
+    CTestTopModule* manager = MadeOf(EPM_DIALOG_MANAGER);
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(lobby->Ids(), (std::vector<int>{EPN_CREATE_MODULE, EPN_SHOW_MODULE, EPN_CLIENT_CONNECTION_TRACKING}));
+    EXPECT_EQ(manager->Ids(), (std::vector<int>{EPN_CREATE_MODULE, EPN_SHOW_MODULE}));
+    auto* tracking = dynamic_cast<CClientConnectionTrackingNotification*>(lobby->At(2).get());
+    ASSERT_NE(tracking, nullptr);
+    EXPECT_EQ(tracking->GetClientConnectionTracking(), ECCT_CONNECTION_OPENED);
+}
+
 } // namespace
