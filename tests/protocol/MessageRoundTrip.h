@@ -144,7 +144,7 @@ inline std::string FactoryFrame(int classId, const std::function<void(google::pr
 }
 
 // One class id: made from its id by the factory with its class and default,
-// every field carried through a frame and back, the log name the Part gives.
+// every field carried through a frame and back, and the log name it is known by.
 inline void CheckRoundTrip(const SClassIdRow& row)
 {
     SCOPED_TRACE(std::string(row.szMessage) + " " + std::to_string(row.iClassId));
