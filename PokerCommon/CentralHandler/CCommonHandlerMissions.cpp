@@ -69,6 +69,35 @@ bool FindTableMissionTags(CPokerDataHolder& holder, long long tableCode, ETableM
     return true;
 }
 
+// The store's bookkeeping of one tag by the kind of subscriber.
+using TTagSubscriptionOp = bool (CMissionsDataHolder::*)(int32_t, long long);
+
+TTagSubscriptionOp AddOperation(ETableMissionsKind kind)
+{
+    switch (kind) {
+    case ETableMissionsKind::Tournament:
+        return &CMissionsDataHolder::AddTournamentTableSubscription;
+    case ETableMissionsKind::SpeedRoom:
+        return &CMissionsDataHolder::AddSpeedTableSubscription;
+    case ETableMissionsKind::Table:
+        break;
+    }
+    return &CMissionsDataHolder::AddTableSubscription;
+}
+
+TTagSubscriptionOp RemoveOperation(ETableMissionsKind kind)
+{
+    switch (kind) {
+    case ETableMissionsKind::Tournament:
+        return &CMissionsDataHolder::RemoveTournamentTableSubscription;
+    case ETableMissionsKind::SpeedRoom:
+        return &CMissionsDataHolder::RemoveSpeedTableSubscription;
+    case ETableMissionsKind::Table:
+        break;
+    }
+    return &CMissionsDataHolder::RemoveTableSubscription;
+}
+
 template <class TMessage>
 bool SendTagsRequest(RIraviServerConnection* connection, int classId, const std::vector<int>& tags)
 {
@@ -99,19 +128,9 @@ void CCommonHandler::ProcessMissionsTableSubscribeData(long long tableCode)
     CMissionsDataHolder& missions = holder->GetMissionDataHolder();
     std::vector<int> newTags;
     bool alreadySubscribed = false;
+    const TTagSubscriptionOp add = AddOperation(kind);
     for (int tag : tags) {
-        bool added = false;
-        switch (kind) {
-        case ETableMissionsKind::Tournament:
-            added = missions.AddTournamentTableSubscription(tag, code);
-            break;
-        case ETableMissionsKind::SpeedRoom:
-            added = missions.AddSpeedTableSubscription(tag, code);
-            break;
-        case ETableMissionsKind::Table:
-            added = missions.AddTableSubscription(tag, code);
-            break;
-        }
+        const bool added = (missions.*add)(tag, code);
         if (added)
             newTags.push_back(tag);
         else
@@ -147,20 +166,9 @@ void CCommonHandler::ProcessMissionsTableUnsubscribeData(long long tableCode)
 
     CMissionsDataHolder& missions = holder->GetMissionDataHolder();
     std::vector<int> freed;
+    const TTagSubscriptionOp remove = RemoveOperation(kind);
     for (int tag : tags) {
-        bool released = false;
-        switch (kind) {
-        case ETableMissionsKind::Tournament:
-            released = missions.RemoveTournamentTableSubscription(tag, code);
-            break;
-        case ETableMissionsKind::SpeedRoom:
-            released = missions.RemoveSpeedTableSubscription(tag, code);
-            break;
-        case ETableMissionsKind::Table:
-            released = missions.RemoveTableSubscription(tag, code);
-            break;
-        }
-        if (released)
+        if ((missions.*remove)(tag, code))
             freed.push_back(tag);
     }
     SendMissionsUnsubscribeTableTags(std::move(freed));
