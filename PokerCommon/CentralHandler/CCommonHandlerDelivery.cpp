@@ -233,7 +233,8 @@ CPokerSharedPointer<CCashTable> CCommonHandler::GetTableInfoFromDataHolder(int c
 
 namespace {
 
-// A record of a found table or tournament; the store keeps owning it.
+// A record of a found table or tournament (looked up under the store's
+// lock); the store keeps owning it.
 template <class TOwner, class TRecord>
 TRecord* RecordOf(const CPokerSharedPointer<TOwner>& owner, TRecord* (TOwner::*get)() const)
 {
@@ -244,30 +245,40 @@ TRecord* RecordOf(const CPokerSharedPointer<TOwner>& owner, TRecord* (TOwner::*g
 
 CCashTableGridInfo* CCommonHandler::GetTableGridInfoFromDataHolder(int containerKind, long long code)
 {
-    CPDataHolder holder = GetDataHolder();
     return RecordOf(GetTableInfoFromDataHolder(containerKind, code), &CCashTable::GetCashTableGridInfo);
 }
 
 CCashTableSideInfo* CCommonHandler::GetTableSideInfoFromDataHolder(int containerKind, long long code)
 {
-    CPDataHolder holder = GetDataHolder();
     return RecordOf(GetTableInfoFromDataHolder(containerKind, code), &CCashTable::GetCashTableSideInfo);
+}
+
+CTournamentGridInfo* CCommonHandler::GetTournamentGridInfoFromDataHolder(int containerKind, long long code)
+{
+    return RecordOf(GetTournamentInfoFromDataHolder(containerKind, code), &CTournament::GetTournamentGridInfo);
+}
+
+CTournamentSideInfo* CCommonHandler::GetTournamentSideInfoFromDataHolder(int containerKind, long long code)
+{
+    return RecordOf(GetTournamentInfoFromDataHolder(containerKind, code), &CTournament::GetTournamentSideInfo);
+}
+
+CTournamentLobbyInfo* CCommonHandler::GetTournamentLobbyInfoFromDataHolder(int containerKind, long long code)
+{
+    return RecordOf(GetTournamentInfoFromDataHolder(containerKind, code), &CTournament::GetTournamentLobbyInfo);
 }
 
 CTournamentPrizeInfo* CCommonHandler::GetTournamentPrizeInfoFromDataHolder(int containerKind, long long code)
 {
-    CPDataHolder holder = GetDataHolder();
     return RecordOf(GetTournamentInfoFromDataHolder(containerKind, code), &CTournament::GetTournamentPrizeInfo);
 }
 
 CTournamentTimesInfo* CCommonHandler::GetTournamentTimesInfoFromDataHolder(int containerKind, long long code)
 {
-    CPDataHolder holder = GetDataHolder();
     return RecordOf(GetTournamentInfoFromDataHolder(containerKind, code), &CTournament::GetTournamentTimesInfo);
 }
 
 CTournamentPlayersInfo* CCommonHandler::GetTournamentPlayersInfoFromDataHolder(int containerKind, long long code)
 {
-    CPDataHolder holder = GetDataHolder();
     return RecordOf(GetTournamentInfoFromDataHolder(containerKind, code), &CTournament::GetTournamentPlayersInfo);
 }

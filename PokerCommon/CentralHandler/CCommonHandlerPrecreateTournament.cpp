@@ -56,24 +56,6 @@ CPokerSharedPointer<CTournament> CCommonHandler::GetTournamentInfoFromDataHolder
     return holder->GetTournament(containerKind, code);
 }
 
-CTournamentGridInfo* CCommonHandler::GetTournamentGridInfoFromDataHolder(int containerKind, long long code)
-{
-    CPokerSharedPointer<CTournament> tournament = GetTournamentInfoFromDataHolder(containerKind, code);
-    return tournament ? tournament->GetTournamentGridInfo() : nullptr;
-}
-
-CTournamentSideInfo* CCommonHandler::GetTournamentSideInfoFromDataHolder(int containerKind, long long code)
-{
-    CPokerSharedPointer<CTournament> tournament = GetTournamentInfoFromDataHolder(containerKind, code);
-    return tournament ? tournament->GetTournamentSideInfo() : nullptr;
-}
-
-CTournamentLobbyInfo* CCommonHandler::GetTournamentLobbyInfoFromDataHolder(int containerKind, long long code)
-{
-    CPokerSharedPointer<CTournament> tournament = GetTournamentInfoFromDataHolder(containerKind, code);
-    return tournament ? tournament->GetTournamentLobbyInfo() : nullptr;
-}
-
 bool CCommonHandler::SendGetCurrencyRateRequest(const std::string& currency)
 {
     CPokerSharedPointer<CProtoLayerCommon> request(CProtoLayerCommon::CreateForClassId(60016));
