@@ -305,6 +305,51 @@ public:
 #undef POKER_NOTIFICATION_HANDLER
 #undef POKER_NOTIFICATION_PENDING
 
+    // ---- read-data and send-data id tables (ReadDataHandlerRows.def,
+    // SendDataHandlerRows.def; CCommonHandlerDataTables.cpp) ------------------
+    void InitReadDataHandlers();
+    void InitSendDataHandlers();
+#define POKER_READ_DATA_HANDLER(id, member, owner)
+#define POKER_READ_DATA_PENDING(id, member, owner) void member(CPokerSharedPointer<RIraviShareCommunication> p);
+#include "PokerCommon/CentralHandler/ReadDataHandlerRows.def"
+#undef POKER_READ_DATA_HANDLER
+#undef POKER_READ_DATA_PENDING
+#define POKER_SEND_DATA_HANDLER(id, member, owner)
+#define POKER_SEND_DATA_PENDING(id, member, owner) void member(CPokerSharedPointer<RIraviShareCommunication> p);
+#include "PokerCommon/CentralHandler/SendDataHandlerRows.def"
+#undef POKER_SEND_DATA_HANDLER
+#undef POKER_SEND_DATA_PENDING
+
+    // ---- login, table entry, seating and play requests ---------------------
+    // (CCommonHandlerTableRequests.cpp, CCommonHandlerLoginRequests.cpp)
+    bool SendPokerLoginRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendAuthorizeRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataActivateTimebankRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataJoinTableRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataLeaveTableRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSitDownRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendBuyChipsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSitInRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSitOutRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendActionRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSetPSOBRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSpeedFoldRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendClearPSOBRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendNextSpeedHandRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSelectorChangeRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendShowOrMuckRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendKalviraRespinPlayerChoiceRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendDisableAutoTopUpRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSetAutoTopUpSettingsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    // Builders over plain values.
+    bool SendJoinTableRequest(long long tableCode, const std::string& password, int joinType, int selectorsSupported);
+    bool SendLeaveTableRequest(long long tableCode, long long sessionCode);
+    bool SendUseTimeBankRequest(long long tableCode, int actionNumber);
+    bool SendUnsubscribeContainerRequest(const std::set<long long>& codes, int containerType,
+                                         const std::string& requestId);
+    // Moves the focus among the open tables after the player acted at one.
+    void ActionRequestTablesAutoFocus(long long tableCode);
+
     // ---- creation, pre-creation and closing of top-level modules -----------
     // (CCommonHandlerModules.cpp, CCommonHandlerPrecreate.cpp, CCommonHandlerStop.cpp)
     void CreateModule(EPokerModules type, long long code, long long sessionCode = 0, int seatIndex = 0,

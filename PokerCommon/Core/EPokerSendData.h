@@ -6,6 +6,27 @@
 enum EPokerSendData : int32_t
 {
     EPSD_UNDEFINED = 0,
+    // login and table authorisation
+    EPSD_POKER_LOGIN = 1,
+    EPSD_ACTIVATE_TIMEBANK = 9,
+    EPSD_AUTHORIZE = 11,
+    // table entry, seating and play
+    EPSD_JOIN_TABLE = 37,
+    EPSD_LEAVE_TABLE = 38,
+    EPSD_SIT_DOWN = 39,
+    EPSD_BUY_CHIPS = 40,
+    EPSD_SIT_IN = 41,
+    EPSD_SIT_OUT = 42,
+    EPSD_ACTION = 43,
+    EPSD_SET_PSOB = 44,
+    EPSD_SPEED_FOLD = 45,
+    EPSD_CLEAR_PSOB = 46,
+    EPSD_NEXT_SPEED_HAND = 47,
+    EPSD_SELECTOR_CHANGE = 48,
+    EPSD_SHOW_OR_MUCK = 49,
+    EPSD_DISABLE_AUTO_TOP_UP = 53,
+    EPSD_SET_AUTO_TOP_UP_SETTINGS = 54,
+    EPSD_KALVIRA_RESPIN_CHOICE = 64,
     // module life cycle and stop
     EPSD_REMOVE_WL_ENTRY = 57,
     EPSD_UNSUBSCRIBE_LEADERBOARDS = 83,

@@ -330,6 +330,43 @@ public:
     bool UpdateTournamentSubscriptionTableCode(long long tournamentCode, long long oldCode, long long newCode);
     bool GetTournamentSubscribedTables(long long tournamentCode, std::set<long long>& tables) const { return GetCodeSet(m_mapTournamentTables, tournamentCode, tables); }
 
+    // Password-protected table groups and the seat wanted at a protected table.
+    struct SPasswordProtectedCommonGroupData
+    {
+        int m_iViewId = -1;
+        std::string m_sPassword;
+    };
+    void AddPasswordProtectedCommonGroupData(long long group, const SPasswordProtectedCommonGroupData& data) { m_mapProtectedGroups[group] = data; }
+    // Sets the password of a known group only.
+    void AddPasswordProtectedCommonGroup(long long group, const std::string& password)
+    {
+        const auto it = m_mapProtectedGroups.find(group);
+        if (it != m_mapProtectedGroups.end())
+            it->second.m_sPassword = password;
+    }
+    bool GetPasswordProtectedCommonGroup(long long group, SPasswordProtectedCommonGroupData& out) const
+    {
+        const auto it = m_mapProtectedGroups.find(group);
+        if (it == m_mapProtectedGroups.end())
+            return false;
+        out = it->second;
+        return true;
+    }
+    void AddPassProtTableSeat(long long tableCode, int seat) { m_mapProtectedTableSeats[tableCode] = seat; }
+    int GetPassProtTableSeat(long long tableCode) const
+    {
+        const auto it = m_mapProtectedTableSeats.find(tableCode);
+        return it == m_mapProtectedTableSeats.end() ? 0 : it->second;
+    }
+    // Whether auto top-up is on for a table, as last asked of the server.
+    void SetActiveAutoTopUpSession(long long tableCode, bool active) { m_mapAutoTopUpSessions[tableCode] = active; }
+    bool CheckActiveAutoTopUpSession(long long tableCode) const { return m_mapAutoTopUpSessions.count(tableCode) > 0; }
+    bool GetActiveAutoTopUpSessionState(long long tableCode) const
+    {
+        const auto it = m_mapAutoTopUpSessions.find(tableCode);
+        return it != m_mapAutoTopUpSessions.end() && it->second;
+    }
+
     // Choices saved per table pool (by pool key), and per inner pool of
     // tournament and fast-fold tables; empty when none.
     void SetSavedTablePoolSettings(const std::string& pool, const std::pair<std::string, std::string>& setting) { m_mapPoolSettings[pool][setting.first] = setting.second; }
@@ -567,6 +604,9 @@ private:
     std::map<long long, bool> m_mapSpeedRestoreSessions;
     TCodeSets m_mapSpeedRoomTables;
     TCodeSets m_mapTournamentTables;
+    std::map<long long, SPasswordProtectedCommonGroupData> m_mapProtectedGroups;
+    std::map<long long, int> m_mapProtectedTableSeats;
+    std::map<long long, bool> m_mapAutoTopUpSessions;
     std::map<long long, std::string> m_mapTournamentSubscriptions;
     TPoolSettings m_mapPoolSettings;
     TPoolSettings m_mapInnerPoolSettings;
