@@ -320,6 +320,17 @@ public:
 #undef POKER_SEND_DATA_HANDLER
 #undef POKER_SEND_DATA_PENDING
 
+    // ---- readers of account, clock, language, currency, notes and request
+    // ids (CCommonHandlerReaders.cpp) ----------------------------------------
+    void ReadDataServerTime(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadDataPlayerDetails(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadDataActiveLanguage(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadPlayerCurrecyData(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadDataRequestId(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ProcessReadPlayerNotesOrder(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ProcessReadPlayerNotesLabelsData(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ProcessReadPlayerNotesFilePath(CPokerSharedPointer<RIraviShareCommunication> p);
+
     // ---- login, table entry, seating and play requests ---------------------
     // (CCommonHandlerTableRequests.cpp, CCommonHandlerLoginRequests.cpp)
     bool SendPokerLoginRequest(CPokerSharedPointer<RIraviShareCommunication> p);

@@ -9,7 +9,7 @@
 #include "PokerCommon/Logging/Log.h"
 #include "PokerCommon/Platform/PokerPlatform.h"
 #include "PokerCommon/Platform/SettingHelper.h"
-#include "notifications/SendData/SendDataClasses.h"
+#include "notifications/DataObjects/SendDataClasses.h"
 #include "channel/authorize_request.pb.h"
 #include "channel/poker_login_request.pb.h"
 

@@ -6,7 +6,7 @@
 #include "PokerCommon/Application/PokerAssert.h"
 #include "PokerCommon/DataStore/CCashTable.h"
 #include "PokerCommon/Logging/Log.h"
-#include "notifications/SendData/SendDataClasses.h"
+#include "notifications/DataObjects/SendDataClasses.h"
 #include "channel/action_request.pb.h"
 #include "channel/auto/disable_auto_top_up_request.pb.h"
 #include "channel/auto/set_auto_top_up_settings_request.pb.h"

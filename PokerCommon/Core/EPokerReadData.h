@@ -6,6 +6,15 @@
 enum EPokerReadData : int32_t
 {
     EPRD_UNDEFINED = 0,
+    // account, player and notes readers
+    EPRD_SERVER_TIME = 3,
+    EPRD_PLAYER_DETAILS = 6,
+    EPRD_ACTIVE_LANGUAGE = 39,
+    EPRD_PLAYER_NOTES = 49,
+    EPRD_PLAYER_NOTES_LABELS = 51,
+    EPRD_PLAYER_NOTES_FILE_PATH = 52,
+    EPRD_REQUEST_ID = 56,
+    EPRD_PLAYER_CURRENCY = 83,
     // table balance for the money in play
     EPRD_TABLE_BALANCE = 46,
     EPRD_CLIENT_SERVICES = 47,

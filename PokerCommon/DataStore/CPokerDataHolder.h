@@ -20,7 +20,7 @@
 #include "PokerCommon/DataStore/SRegulationData.h"
 #include "PokerCommon/DataStore/SUrlPack.h"
 // player notes
-#include "PokerCommon/HandHistory/SPlayerNoteData.h"
+#include "PokerCommon/Records/SPlayerNoteData.h"
 // money in play
 #include "PokerCommon/DataStore/STicketData.h"
 #include "lobby/GamesTab/CViewObjectData.h"
@@ -465,6 +465,8 @@ public:
     void AddNotesLabel(const SNotesLabel& label) { m_vecNotesLabels.push_back(label); }
     void ClearNotesLabels() { m_vecNotesLabels.clear(); }
     const std::vector<SNotesLabel>& GetNotesLabels() const { return m_vecNotesLabels; }
+    void SetUseDefaultColors(bool useDefault) { m_bNotesUseDefaultColors = useDefault; }
+    bool GetUseDefaultColors() const { return m_bNotesUseDefaultColors; }
     // -----------------------------------------------------------------------
 
     // ---- missions, lobby notification groups, leaderboard listeners,
@@ -634,6 +636,7 @@ private:
     bool m_bNotesChanged = false;
     int m_iPlayerNotesVersion = -1;
     std::vector<SNotesLabel> m_vecNotesLabels;
+    bool m_bNotesUseDefaultColors = false;
     // missions, lobby notification groups, leaderboard listeners, fast-fold rooms
     CMissionsDataHolder m_MissionsDataHolder;
     TNotificationGroups m_mapNotificationGroups;

@@ -4,7 +4,7 @@
 #include "PokerCommon/CentralHandler/RequestBuilder.h"
 #include "PokerCommon/DataStore/CCashTable.h"
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
-#include "notifications/SendData/SendDataClasses.h"
+#include "notifications/DataObjects/SendDataClasses.h"
 #include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
 
 #include "channel/action_request.pb.h"

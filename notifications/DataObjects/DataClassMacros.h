@@ -1,13 +1,17 @@
 #pragma once
 
-#include "PokerCommon/Core/CPokerSharedSendData.h"
+#include "PokerCommon/Core/EPokerModules.h"
 
 #include <string>
 
-// The send-data classes listed in SendDataClasses.def, generated from that table
-// so that no class drifts from its twins.
+// Field and class macros of the read-data and send-data class tables
+// (ReadDataClasses.def, SendDataClasses.def):
+//   POKER_DATA_FIELD(type, Name, default)  Get<Name>() / Set<Name>()
+//   POKER_DATA_FLAG(Name, default)         Is<Name>() / Set<Name>()
+// Every class is made by Class::Construct(module type, module code) and
+// always carries its own id.
 
-#define POKER_SEND_FIELD(type, Name, value)                                                                     \
+#define POKER_DATA_FIELD(type, Name, value)                                                                     \
 public:                                                                                                        \
     virtual type Get##Name() const { return m_##Name; }                                                        \
     virtual void Set##Name(const type& v) { m_##Name = v; }                                                    \
@@ -15,7 +19,7 @@ public:                                                                         
 private:                                                                                                       \
     type m_##Name = value;
 
-#define POKER_SEND_FLAG(Name, value)                                                                            \
+#define POKER_DATA_FLAG(Name, value)                                                                            \
 public:                                                                                                        \
     virtual bool Is##Name() const { return m_b##Name; }                                                        \
     virtual void Set##Name(bool v) { m_b##Name = v; }                                                          \
@@ -23,21 +27,15 @@ public:                                                                         
 private:                                                                                                       \
     bool m_b##Name = value;
 
-#define POKER_SEND_DATA_CLASS(Class, id, ...)                                                                   \
-    class Class : public CPokerSharedSendData                                                                  \
+#define POKER_DATA_CLASS(Class, Base, IdType, id, ...)                                                          \
+    class Class : public Base                                                                                  \
     {                                                                                                          \
     public:                                                                                                    \
-        static constexpr EPokerSendData kId = id;                                                              \
+        static constexpr IdType kId = id;                                                                      \
         static Class* Construct(EPokerModules type, unsigned long long code) { return new Class(type, code); } \
         static void Destruct(Class* object) { delete object; }                                                 \
         std::string GetNotificationIDStr() const override { return #Class; }                                   \
         __VA_ARGS__                                                                                            \
     protected:                                                                                                 \
-        Class(EPokerModules type, unsigned long long code) : CPokerSharedSendData(id, type, code) {}           \
+        Class(EPokerModules type, unsigned long long code) : Base(id, type, code) {}                           \
     };
-
-#include "notifications/SendData/SendDataClasses.def"
-
-#undef POKER_SEND_DATA_CLASS
-#undef POKER_SEND_FLAG
-#undef POKER_SEND_FIELD

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "PokerCommon/Core/CPokerSharedReadData.h"
+#include "PokerCommon/Records/SPlayerNoteData.h"
+#include "notifications/DataObjects/DataClassMacros.h"
+
+#include <string>
+#include <vector>
+
+// The read-data classes listed in ReadDataClasses.def, generated from that
+// table so that no class drifts from its twins.
+#define POKER_READ_DATA_CLASS(Class, id, ...) POKER_DATA_CLASS(Class, CPokerSharedReadData, EPokerReadData, id, __VA_ARGS__)
+#include "notifications/DataObjects/ReadDataClasses.def"
+#undef POKER_READ_DATA_CLASS
