@@ -330,6 +330,12 @@ public:
     void ProcessReadPlayerNotesOrder(CPokerSharedPointer<RIraviShareCommunication> p);
     void ProcessReadPlayerNotesLabelsData(CPokerSharedPointer<RIraviShareCommunication> p);
     void ProcessReadPlayerNotesFilePath(CPokerSharedPointer<RIraviShareCommunication> p);
+    // (CCommonHandlerWindowReaders.cpp)
+    void ReadDataTopWindowRect(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadDataWebComponentSwipeSubscribe(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadDataCashierInit(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadDataRememberModuleLastState(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadDataLoadRememberedViewsLastState(CPokerSharedPointer<RIraviShareCommunication> p);
 
     // ---- login, table entry, seating and play requests ---------------------
     // (CCommonHandlerTableRequests.cpp, CCommonHandlerLoginRequests.cpp)

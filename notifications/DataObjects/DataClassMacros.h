@@ -3,6 +3,8 @@
 #include "PokerCommon/Core/EPokerModules.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // Field and class macros of the read-data and send-data class tables
 // (ReadDataClasses.def, SendDataClasses.def):
@@ -39,3 +41,12 @@ private:                                                                        
     protected:                                                                                                 \
         Class(EPokerModules type, unsigned long long code) : Base(id, type, code) {}                           \
     };
+
+// A list of key and value texts filled one pair at a time: Get<Name>() and Adder(key, value).
+#define POKER_DATA_TEXT_PAIRS(Name, Adder)                                                                       \
+public:                                                                                                        \
+    virtual const std::vector<std::pair<std::string, std::string>>& Get##Name() const { return m_##Name; }     \
+    virtual void Adder(const std::string& key, const std::string& value) { m_##Name.emplace_back(key, value); } \
+                                                                                                               \
+private:                                                                                                       \
+    std::vector<std::pair<std::string, std::string>> m_##Name;

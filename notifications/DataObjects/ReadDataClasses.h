@@ -1,11 +1,16 @@
 #pragma once
 
 #include "PokerCommon/Core/CPokerSharedReadData.h"
+#include "PokerCommon/DataStore/PokerGeometry.h"
 #include "PokerCommon/Records/SPlayerNoteData.h"
 #include "notifications/DataObjects/DataClassMacros.h"
 
 #include <string>
+#include <utility>
 #include <vector>
+
+// Remembered (sub-module, (view, flag)) entries of a module, in order.
+using TRememberedSubModules = std::vector<std::pair<int, std::pair<int, bool>>>;
 
 // The read-data classes listed in ReadDataClasses.def, generated from that
 // table so that no class drifts from its twins.
