@@ -610,7 +610,12 @@ public:
     // Ends every leaderboard listening of the client at the server.
     void ProcessLeaderboardsUnsubscribe();
     // Send-data 83: the codes that lose their last listener go to the server.
+    // (CCommonHandlerLeaderboardRequests.cpp)
     bool SendUnsubscribeLeaderboardsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSubscribeLeaderboardsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendGetLeaderboardsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendOptInLeaderboardRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendGetTableLeaderboardRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     // ------------------------------------------------------------------------
 
 private:

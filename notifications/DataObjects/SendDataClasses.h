@@ -1,7 +1,13 @@
 #pragma once
 
 #include "PokerCommon/Core/CPokerSharedSendData.h"
+#include "PokerCommon/DataStore/SLeaderboardSubscriptionInfo.h"
 #include "notifications/DataObjects/DataClassMacros.h"
+
+#include <map>
+
+// Leaderboard code to the kind of listener.
+using TLeaderboardSubscriptions = std::map<long long, SLeaderboardSubscriptionInfo>;
 
 // The send-data classes listed in SendDataClasses.def, generated from that
 // table so that no class drifts from its twins.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PokerCommon/DataStore/CServerConfig.h"
+#include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
 #include "PokerCommon/Protocol/Socket/CSocket.h"
 #include "tests/PokerCommon/CentralHandler/CTestTopModule.h"
 #include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
@@ -50,6 +51,23 @@ protected:
         return WaitUntil([&] { return !server.Frames().empty() && server.HasClient(); });
     }
 
+    // Stops the peer and waits until the client sees its link down.
+    bool TakeLinkDown()
+    {
+        m_iDownPort = server.Port();
+        server.Close();
+        RIraviServerConnection* connection = m_pHandler->GetServerConnection();
+        return connection && WaitUntil([&] { return !connection->isConnected(); }, 10000);
+    }
+    // Listens again on the same port and waits for the client's reconnect.
+    bool BringLinkBack()
+    {
+        const int accepted = server.AcceptedCount();
+        RIraviServerConnection* connection = m_pHandler->GetServerConnection();
+        return server.Listen(m_iDownPort) &&
+               WaitUntil([&] { return server.AcceptedCount() > accepted && connection->isConnected(); }, 20000);
+    }
+
     // The frames of one class id the peer received so far, parsed.
     template <class TMessage>
     std::vector<TMessage> ReceivedByPeer(int classId) const
@@ -86,6 +104,7 @@ protected:
     }
 
     CTestGameServer server;
+    quint16 m_iDownPort = 0;
     int m_iNotReady = 0;
     std::mutex m_madeMutex;
     std::map<std::pair<EPokerModules, long long>, CTestTopModule*> m_made;

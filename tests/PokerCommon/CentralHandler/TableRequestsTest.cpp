@@ -488,10 +488,8 @@ TEST_F(TableRequestsTest, LoginRequestCarriesEveryFieldAndTheAnnouncedServices)
 TEST_F(TableRequestsTest, ADecisionWhileTheLinkIsDownIsNotSentNorReplayed)
 {
     ASSERT_TRUE(StartConnected());
-    const quint16 port = server.Port();
-    server.Close();
+    ASSERT_TRUE(TakeLinkDown());
     RIraviServerConnection* connection = m_pHandler->GetServerConnection();
-    ASSERT_TRUE(WaitUntil([&] { return !connection->isConnected(); }, 10000));
     auto* action = Make<CSendActionRequestNotification>();
     action->SetTableCode(1201);
     action->SetActionCode(1);
@@ -501,8 +499,7 @@ TEST_F(TableRequestsTest, ADecisionWhileTheLinkIsDownIsNotSentNorReplayed)
     static_cast<gen::ActionRequest*>(raw->GetCommonMsg())->set_container_code(1202);
     EXPECT_FALSE(connection->Send(raw));
 
-    ASSERT_TRUE(server.Listen(port));
-    ASSERT_TRUE(WaitUntil([&] { return server.AcceptedCount() >= 2 && connection->isConnected(); }, 20000));
+    ASSERT_TRUE(BringLinkBack());
     Barrier(1299);
     EXPECT_TRUE(ReceivedByPeer<gen::ActionRequest>(10023).empty());
 }
