@@ -358,6 +358,15 @@ public:
     bool SendKalviraRespinPlayerChoiceRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     bool SendDisableAutoTopUpRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     bool SendSetAutoTopUpSettingsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    // (CCommonHandlerTableSideRequests.cpp)
+    bool SendResetRiverBoardRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendActionTimeOutRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendExternalJackpotReadyRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendPlayerDealMeInRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSelectShowOrMuckCardRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSelectDiscardCardRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendInGameMessageRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendConfirmDealChoiceRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     // Builders over plain values.
     bool SendJoinTableRequest(long long tableCode, const std::string& password, int joinType, int selectorsSupported);
     bool SendLeaveTableRequest(long long tableCode, long long sessionCode);

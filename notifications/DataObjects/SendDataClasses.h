@@ -2,6 +2,7 @@
 
 #include "PokerCommon/Core/CPokerSharedSendData.h"
 #include "PokerCommon/DataStore/SLeaderboardSubscriptionInfo.h"
+#include "PokerCommon/Helpers/CardImages.h"
 #include "notifications/DataObjects/DataClassMacros.h"
 
 #include <map>

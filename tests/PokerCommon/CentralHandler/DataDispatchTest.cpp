@@ -37,11 +37,10 @@ protected:
         LogResetModules();
         LogResetLevels();
     }
-    // Every line logged by the handler; the log ends with it.
-    std::vector<std::string> StopAndReadLog()
+    // Every line logged so far.
+    std::vector<std::string> ReadLog()
     {
-        CCommonHandler::DestroyGlobalInstance();
-        m_pHandler = nullptr;
+        LogFlush();
         std::vector<std::string> all;
         QDirIterator it(s_pDir->path(), {QStringLiteral("Poker_*.log")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -71,7 +70,7 @@ TEST_F(DataDispatchTest, EveryPendingRowReachesItsMember)
     for (const SDataHandlerRow& row : GetSendDataHandlerRows())
         if (row.pending)
             m_pHandler->SendData(CPokerSharedPointer<RIraviShareCommunication>(new CAnySendData(row.id, kCode)));
-    const std::vector<std::string> lines = StopAndReadLog();
+    const std::vector<std::string> lines = ReadLog();
     EXPECT_TRUE(Has(lines, "ReadData: id = CAnyReadData module id[300] code[7310001]"));
     EXPECT_TRUE(Has(lines, "SendData: id = CAnySendData module id[300] code[7310001]"));
     for (const SDataHandlerRow& row : GetReadDataHandlerRows())
@@ -93,7 +92,7 @@ TEST_F(DataDispatchTest, IdsWithoutARowAndNullObjectsAreOnlyLogged)
         m_pHandler->SendData(CPokerSharedPointer<RIraviShareCommunication>(new CAnySendData(id, 1)));
     m_pHandler->ReadData(CPokerSharedPointer<RIraviShareCommunication>());
     m_pHandler->SendData(CPokerSharedPointer<RIraviShareCommunication>());
-    const std::vector<std::string> lines = StopAndReadLog();
+    const std::vector<std::string> lines = ReadLog();
     for (int id : {3, 0, 55, 64, 95})
         EXPECT_TRUE(Has(lines, "CCommonHandler::ReadData:: Unknown notification type[" + std::to_string(id) + "]")) << id;
     for (int id : {0, 12, 33, 93})

@@ -8,6 +8,14 @@
 #include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
 
 #include "channel/action_request.pb.h"
+#include "channel/action_time_out_request.pb.h"
+#include "channel/deals/confirm_deal_choice_request.pb.h"
+#include "channel/draw5cards/select_discard_cards_request.pb.h"
+#include "channel/external_jackpot_mini_game_ready_request.pb.h"
+#include "channel/ingame_message_request.pb.h"
+#include "channel/player_deal_me_in_request.pb.h"
+#include "channel/riverjackpot/reset_river_board_request.pb.h"
+#include "channel/select_show_or_muck_cards_request.pb.h"
 #include "channel/auto/disable_auto_top_up_request.pb.h"
 #include "channel/auto/set_auto_top_up_settings_request.pb.h"
 #include "channel/authorize_request.pb.h"
@@ -502,4 +510,86 @@ TEST_F(TableRequestsTest, ADecisionWhileTheLinkIsDownIsNotSentNorReplayed)
     ASSERT_TRUE(BringLinkBack());
     Barrier(1299);
     EXPECT_TRUE(ReceivedByPeer<gen::ActionRequest>(10023).empty());
+}
+
+TEST_F(TableRequestsTest, TableSideRequestsCarryExactlyTheirFields)
+{
+    ASSERT_TRUE(StartConnected());
+    Send(Make<CSendRiverBoardRequest>(123));
+    auto* timeOut = Make<CPokerSendActionTimeOutRequest>();
+    timeOut->SetContainerCode(1301);
+    timeOut->SetActionSequence(12);
+    Send(timeOut);
+    auto* jackpot = Make<CSendExternalJackpotMinigameReadyNotification>();
+    jackpot->SetTournamentCode(77);
+    jackpot->SetTableCode(1302);
+    Send(jackpot);
+    for (int origin : {0, 1}) {
+        auto* dealMeIn = Make<CSendPlayerDealMeInRequestNotification>();
+        dealMeIn->SetTableCode(1303);
+        dealMeIn->SetSessionCode(8);
+        dealMeIn->SetDealMeInRequestOrigin(origin);
+        Send(dealMeIn);
+    }
+    SGameCard card;
+    card.m_iSuit = gen::SPADE;
+    card.m_iRank = gen::FOUR;
+    card.m_bShown = false;
+    auto* show = Make<CSendSelectShowOrMuckCardRequestNotification>();
+    show->SetTableCode(1304);
+    show->SetGameCard(card);
+    Send(show);
+    card.m_bShown = true;
+    auto* discard = Make<CSendSelectDiscardCardRequestNotification>();
+    discard->SetTableCode(1305);
+    discard->SetGameCard(card);
+    Send(discard);
+    auto* message = Make<CPokerSendInGameMessageRequest>();
+    message->SetServerActionID("action-1");
+    message->SetServerButtonID("button-2");
+    Send(message);
+    auto* deal = Make<CSendConfirmDealChoiceRequest>();
+    deal->SetTournamentCode(88);
+    deal->SetTableCode(1306);
+    deal->SetDealConfirmChoiceType(gen::DCCT_DECLINE);
+    Send(deal);
+
+    EXPECT_EQ(Await<gen::ResetRiverBoardRequest>(60222).at(0).container_code(), 123);
+    const auto timeOuts = Await<gen::ActionTimeOutRequest>(10025);
+    EXPECT_EQ(timeOuts.at(0).container_code(), 1301);
+    EXPECT_EQ(timeOuts.at(0).action_sequence(), 12);
+    const auto jackpots = Await<gen::ExternalJackpotMiniGameReadyRequest>(60301);
+    EXPECT_EQ(jackpots.at(0).container_code(), 77);
+    EXPECT_EQ(jackpots.at(0).table_code(), 1302);
+    const auto dealMeIns = Await<gen::PlayerDealMeInRequest>(10079, 2);
+    ASSERT_EQ(dealMeIns.size(), 2u);
+    EXPECT_EQ(dealMeIns[0].container_code(), 1303);
+    EXPECT_EQ(dealMeIns[0].session_code(), 8);
+    EXPECT_EQ(dealMeIns[0].origin(), gen::DEAL_ME_IN_ORIGIN_DMI_BUTTON);
+    EXPECT_EQ(dealMeIns[1].origin(), gen::DEAL_ME_IN_ORIGIN_BUY_CHIPS_DIALOG);
+    ASSERT_EQ(dealMeIns[0].request_id().rfind("CL", 0), 0u);
+    EXPECT_EQ(std::stoll(dealMeIns[1].request_id().substr(2)), std::stoll(dealMeIns[0].request_id().substr(2)) + 1);
+    const auto shows = Await<gen::SelectShowOrMuckCardsRequest>(60713);
+    EXPECT_EQ(shows.at(0).container_code(), 1304);
+    const gen::GameCard& shown = shows.at(0).card();
+    EXPECT_EQ(shown.suit(), gen::SPADE);
+    EXPECT_EQ(shown.rank(), gen::FOUR);
+    ASSERT_TRUE(shown.has_community_card());
+    EXPECT_EQ(shown.community_card(), 0);
+    ASSERT_TRUE(shown.has_is_show());
+    EXPECT_FALSE(shown.is_show());
+    EXPECT_FALSE(shown.has_is_discard());
+    EXPECT_FALSE(shown.has_board_type());
+    EXPECT_FALSE(shows.at(0).has_all());
+    const auto discards = Await<gen::SelectDiscardCardsRequest>(10094);
+    EXPECT_EQ(discards.at(0).container_code(), 1305);
+    EXPECT_TRUE(discards.at(0).card().is_discard());
+    EXPECT_FALSE(discards.at(0).card().has_is_show());
+    const auto messages = Await<gen::IngameMessageRequest>(60606);
+    EXPECT_EQ(messages.at(0).action_id(), "action-1");
+    EXPECT_EQ(messages.at(0).button_id(), "button-2");
+    const auto deals = Await<gen::ConfirmDealChoiceRequest>(97004);
+    EXPECT_EQ(deals.at(0).container_code(), 88);
+    EXPECT_EQ(deals.at(0).table_code(), 1306);
+    EXPECT_EQ(deals.at(0).deal_confirm_choice_type(), gen::DCCT_DECLINE);
 }

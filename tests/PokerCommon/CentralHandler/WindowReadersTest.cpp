@@ -57,6 +57,9 @@ TEST_F(WindowReadersTest, TopWindowIsTheLobbyOrElseThePrimaryScreen)
     const auto fromLobby = Read<CPokerReadTopWindowRect>();
     EXPECT_EQ(fromLobby->GetTopPos(), (pokerPoint_t{40, 60}));
     EXPECT_EQ(fromLobby->GetTopSize(), (pokerSize_t{1024, 700}));
+    // The started lobby goes back, so that the handler's stop ends it.
+    m_pHandler->UnregisterModule(EPM_LOBBY_WIDGET, 0);
+    m_pHandler->RegisterModule(EPM_LOBBY_WIDGET, 0, started);
 }
 
 TEST_F(WindowReadersTest, SwipeSubscriptionAndCashierStartData)
