@@ -367,6 +367,13 @@ public:
     bool SendSelectDiscardCardRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     bool SendInGameMessageRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     bool SendConfirmDealChoiceRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    // (CCommonHandlerComplianceRequests.cpp)
+    bool SendRealityCheckRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendRateTheAppUserActionEvent(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendCaptchaResolutionRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendPlayerChangeSettingsModeRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSetWeeklyGameTimeLimitRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendGeoDataRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     // Builders over plain values.
     bool SendJoinTableRequest(long long tableCode, const std::string& password, int joinType, int selectorsSupported);
     bool SendLeaveTableRequest(long long tableCode, long long sessionCode);

@@ -68,15 +68,16 @@ protected:
             << "class id " << classId;
         return ReceivedByPeer<TMessage>(classId);
     }
-    // Sends a clear-pre-selection for `marker` and waits for it: what was
-    // queued before it has reached the peer by then.
+    // Sends a sit-in for `marker` and waits for it: what was queued before it
+    // has reached the peer by then. (Not a table decision, which a link still
+    // coming up would refuse.)
     void Barrier(long long marker)
     {
-        auto* clear = Make<CSendClearPSOBRequestNotification>();
-        clear->SetTableCode(marker);
-        Send(clear);
+        auto* sitIn = Make<CSendSitInRequestNotification>();
+        sitIn->SetTableCode(marker);
+        Send(sitIn);
         EXPECT_TRUE(WaitUntil([&] {
-            for (const auto& m : ReceivedByPeer<gen::ClearPsObRequest>(60023))
+            for (const auto& m : ReceivedByPeer<gen::SitInRequest>(10038))
                 if (m.container_code() == marker)
                     return true;
             return false;
