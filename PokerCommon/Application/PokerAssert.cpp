@@ -5,7 +5,6 @@
 #include "PokerCommon/Protocol/ICommonHandlerFaces.h"
 
 #include <atomic>
-
 #include <cstdarg>
 #include <cstdio>
 #include <string>

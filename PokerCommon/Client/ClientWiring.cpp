@@ -75,6 +75,9 @@ QUrl StyledCardUrl(const QString& key)
 
 void ShowAssertPopup(const std::string& title, const std::string& text)
 {
+    // A report after the handler's end makes no new handler.
+    if (!CCommonHandler::HasInstance())
+        return;
     CCreatePokerDialogNotification* dialog =
         CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPM_UNKNOWN, 0);
     dialog->SetDialogId(EPM_DIALOG_ONE_BUTTON_MESSAGE);
