@@ -63,7 +63,7 @@ TEST(LayerCheck, NamesEveryIncludeAgainstTheOrder)
         {"PokerCommon/Helpers/Planted.cpp", "notifications/Table/N.h",
          "PokerCommon/Helpers/Planted.cpp:3: includes notifications/Table/N.h (layer notifications) from layer ground"},
         {"PokerCommon/Core/Planted.h", "lobby/Styles/S.h",
-         "PokerCommon/Core/Planted.h:3: includes lobby/Styles/S.h (layer modules) from layer ground"},
+         "PokerCommon/Core/Planted.h:3: includes lobby/Styles/S.h (layer lobby) from layer ground"},
         {"notifications/Table/Planted.h", "PokerCommon/DataStore/D.h",
          "notifications/Table/Planted.h:3: includes PokerCommon/DataStore/D.h (layer central) from layer notifications"},
         {"protocol/Planted.cpp", "PokerCommon/Records/R.h",
@@ -72,9 +72,13 @@ TEST(LayerCheck, NamesEveryIncludeAgainstTheOrder)
          "protocol/Planted.cpp:3: includes protocol/channel/TournamentMessages.h (layer ground) from layer base"},
         {"PokerCommon/DataStore/Planted.cpp", "PokerCommon/main.cpp",
          "PokerCommon/DataStore/Planted.cpp:3: includes PokerCommon/main.cpp (layer client) from layer central"},
-        // Siblings of the module layer never include each other.
+        // The lobby stands below the other module libraries, which never
+        // include each other.
         {"lobby/Styles/Planted.h", "table/TableWindow/T.h",
-         "lobby/Styles/Planted.h:3: includes table/TableWindow/T.h (layer modules) from layer modules"},
+         "lobby/Styles/Planted.h:3: includes table/TableWindow/T.h (layer modules) from layer lobby"},
+        {"table/Seats/Planted.h", "dialogs/DialogManager/D.h",
+         "table/Seats/Planted.h:3: includes dialogs/DialogManager/D.h (layer modules) from layer modules"},
+        {"table/Seats/Planted.h", "lobby/Styles/S.h", ""},
         // Down, or within a folder: allowed.
         {"lobby/Styles/Planted.h", "lobby/MainLobby/L.h", ""},
         {"lobby/Styles/Planted.h", "PokerCommon/Records/R.h", ""},
@@ -101,7 +105,7 @@ TEST(LayerCheck, OneLinePerOffendingIncludeAcrossFiles)
     });
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.output.toStdString(),
-              "PokerCommon/Helpers/A.cpp:4: includes lobby/X.h (layer modules) from layer ground\n"
+              "PokerCommon/Helpers/A.cpp:4: includes lobby/X.h (layer lobby) from layer ground\n"
               "PokerCommon/Helpers/A.cpp:5: includes PokerCommon/Client/Y.h (layer central) from layer ground\n"
               "tournament/Model/M.cpp:3: includes help/H.h (layer modules) from layer modules\n");
 }
