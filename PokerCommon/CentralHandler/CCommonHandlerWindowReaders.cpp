@@ -4,7 +4,7 @@
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
 
 #include "PokerCommon/Helpers/LocaleHelpers.h"
-#include "PokerCommon/ModuleStates/EGamesTabs.h"
+#include "PokerCommon/Records/EGamesTabs.h"
 #include "notifications/DataObjects/ReadDataClasses.h"
 #include "notifications/ModuleTree/CPokerReadModuleGeometry.h"
 

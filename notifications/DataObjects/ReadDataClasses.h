@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PokerCommon/Core/CPokerSharedReadData.h"
-#include "PokerCommon/DataStore/PokerGeometry.h"
+#include "PokerCommon/Records/PokerGeometry.h"
 #include "PokerCommon/Records/SPlayerNoteData.h"
 #include "notifications/DataObjects/DataClassMacros.h"
 
