@@ -2,6 +2,7 @@
 // themselves: reality check, rate-the-app answer, captcha resolution,
 // settings mode, weekly game-time limit and geolocation data.
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
+#include "PokerCommon/CentralHandler/DataHandlerTables.h"
 #include "PokerCommon/CentralHandler/RequestBuilder.h"
 
 #include "PokerCommon/Logging/Log.h"
@@ -15,19 +16,9 @@
 
 namespace generated = com::corvalde::poker::protocols::generated;
 
-namespace {
-
-template <class TData>
-const TData* SendDataOf(const CPokerSharedPointer<RIraviShareCommunication>& p)
-{
-    return static_cast<const TData*>(p.get());
-}
-
-} // namespace
-
 bool CCommonHandler::SendRealityCheckRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CPokerSendRealityCheckRequest>(p);
+    const auto* data = DataObjectOf<CPokerSendRealityCheckRequest>(p);
     return BuildServerRequest<generated::RealityCheckRequest>(GetServerConnection(), 60604, [&](auto& message) {
         if (!data)
             return false;
@@ -41,7 +32,7 @@ bool CCommonHandler::SendRealityCheckRequest(CPokerSharedPointer<RIraviShareComm
 
 bool CCommonHandler::SendRateTheAppUserActionEvent(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendRateTheAppUserActionEvent>(p);
+    const auto* data = DataObjectOf<CSendRateTheAppUserActionEvent>(p);
     return BuildServerRequest<generated::RateTheAppUserActionEvent>(GetServerConnection(), 92011, [&](auto& message) {
         if (!data || !generated::RateTheAppClientAction_IsValid(data->GetRTAClientAction()))
             return false;
@@ -53,7 +44,7 @@ bool CCommonHandler::SendRateTheAppUserActionEvent(CPokerSharedPointer<RIraviSha
 bool CCommonHandler::SendCaptchaResolutionRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s ENTER\n", "SendCaptchaResolutionRequest");
-    const auto* data = SendDataOf<CSendCaptchaResolutionRequest>(p);
+    const auto* data = DataObjectOf<CSendCaptchaResolutionRequest>(p);
     return BuildServerRequest<generated::CaptchaResolutionRequest>(GetServerConnection(), 60621, [&](auto& message) {
         if (!data || !generated::CaptchaResolutionState_IsValid(data->GetCaptchaState()))
             return false;
@@ -70,7 +61,7 @@ bool CCommonHandler::SendCaptchaResolutionRequest(CPokerSharedPointer<RIraviShar
 
 bool CCommonHandler::SendPlayerChangeSettingsModeRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendPlayerChangeSettingsModeRequest>(p);
+    const auto* data = DataObjectOf<CSendPlayerChangeSettingsModeRequest>(p);
     return BuildServerRequest<generated::SetPlayerSettingsModeRequest>(GetServerConnection(), 60189, [&](auto& message) {
         if (!data || !generated::PlayerSettingsMode_IsValid(data->GetPlayerSettingsMode()))
             return false;
@@ -82,7 +73,7 @@ bool CCommonHandler::SendPlayerChangeSettingsModeRequest(CPokerSharedPointer<RIr
 bool CCommonHandler::SendSetWeeklyGameTimeLimitRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s ENTER\n", "SendSetWeeklyGameTimeLimitRequest");
-    const auto* data = SendDataOf<CSendSetWeeklyGameTimeLimitRequest>(p);
+    const auto* data = DataObjectOf<CSendSetWeeklyGameTimeLimitRequest>(p);
     return BuildServerRequest<generated::SetWeeklyGameTimeLimitRequest>(GetServerConnection(), 60641, [&](auto& message) {
         if (!data)
             return false;
@@ -94,7 +85,7 @@ bool CCommonHandler::SendSetWeeklyGameTimeLimitRequest(CPokerSharedPointer<RIrav
 bool CCommonHandler::SendGeoDataRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s ENTER\n", "SendGeoDataRequest");
-    const auto* data = SendDataOf<CSendGeoDataRequest>(p);
+    const auto* data = DataObjectOf<CSendGeoDataRequest>(p);
     return BuildServerRequest<generated::GeoDataRequest>(GetServerConnection(), 60821, [&](auto& message) {
         if (!data)
             return false;

@@ -2,6 +2,7 @@
 // player notes, and of new request ids: each fills the asking module's
 // object in place under the store's guard.
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
+#include "PokerCommon/CentralHandler/DataHandlerTables.h"
 
 #include "PokerCommon/HandHistory/SafeFolderName.h"
 #include "PokerCommon/Helpers/LocaleHelpers.h"
@@ -15,13 +16,6 @@
 #include <cctype>
 
 namespace {
-
-// Readers trust the id: the dispatcher hands each the class of its row.
-template <class TData>
-TData* ReadDataOf(const CPokerSharedPointer<RIraviShareCommunication>& p)
-{
-    return static_cast<TData*>(p.get());
-}
 
 std::string LowerAscii(std::string text)
 {
@@ -71,7 +65,7 @@ std::vector<SPlayerNoteData> NotesList(const TPlayerNotesMap& notes, const CPoke
 
 void CCommonHandler::ReadDataServerTime(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    auto* read = ReadDataOf<CPokerServerTimeReadData>(p);
+    auto* read = DataObjectOf<CPokerServerTimeReadData>(p);
     if (!read)
         return;
     CPDataHolder holder = GetDataHolder();
@@ -85,7 +79,7 @@ void CCommonHandler::ReadDataServerTime(CPokerSharedPointer<RIraviShareCommunica
 
 void CCommonHandler::ReadDataPlayerDetails(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    auto* read = ReadDataOf<CPokerReadPlayerDetails>(p);
+    auto* read = DataObjectOf<CPokerReadPlayerDetails>(p);
     if (!read)
         return;
     CPDataHolder holder = GetDataHolder();
@@ -99,7 +93,7 @@ void CCommonHandler::ReadDataPlayerDetails(CPokerSharedPointer<RIraviShareCommun
 
 void CCommonHandler::ReadDataActiveLanguage(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    auto* read = ReadDataOf<CPokerLanguageChangeReadData>(p);
+    auto* read = DataObjectOf<CPokerLanguageChangeReadData>(p);
     if (!read)
         return;
     CPDataHolder holder = GetDataHolder();
@@ -113,7 +107,7 @@ void CCommonHandler::ReadDataActiveLanguage(CPokerSharedPointer<RIraviShareCommu
 
 void CCommonHandler::ReadPlayerCurrecyData(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    auto* read = ReadDataOf<CReadPlayerCurrencyData>(p);
+    auto* read = DataObjectOf<CReadPlayerCurrencyData>(p);
     if (!read)
         return;
     CPDataHolder holder = GetDataHolder();
@@ -124,13 +118,13 @@ void CCommonHandler::ReadPlayerCurrecyData(CPokerSharedPointer<RIraviShareCommun
 void CCommonHandler::ReadDataRequestId(CPokerSharedPointer<RIraviShareCommunication> p)
 {
     // The counter is safe from any thread; no store access.
-    if (auto* read = ReadDataOf<CPokerReadRequestId>(p))
+    if (auto* read = DataObjectOf<CPokerReadRequestId>(p))
         read->SetRequestId(GetNextRequestId());
 }
 
 void CCommonHandler::ProcessReadPlayerNotesOrder(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    auto* read = ReadDataOf<CPokerReadPlayerNotes>(p);
+    auto* read = DataObjectOf<CPokerReadPlayerNotes>(p);
     if (!read)
         return;
     CPDataHolder holder = GetDataHolder();
@@ -154,7 +148,7 @@ void CCommonHandler::ProcessReadPlayerNotesOrder(CPokerSharedPointer<RIraviShare
 
 void CCommonHandler::ProcessReadPlayerNotesLabelsData(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    auto* read = ReadDataOf<CPokerReadPlayerNotesLabelsData>(p);
+    auto* read = DataObjectOf<CPokerReadPlayerNotesLabelsData>(p);
     if (!read)
         return;
     CPDataHolder holder = GetDataHolder();
@@ -164,7 +158,7 @@ void CCommonHandler::ProcessReadPlayerNotesLabelsData(CPokerSharedPointer<RIravi
 
 void CCommonHandler::ProcessReadPlayerNotesFilePath(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    auto* read = ReadDataOf<CPokerReadPlayerNotesFilePath>(p);
+    auto* read = DataObjectOf<CPokerReadPlayerNotesFilePath>(p);
     if (!read)
         return;
     std::string nickname;

@@ -1,6 +1,7 @@
 // Send-data handlers that take the player to a table, seat him and carry his
 // decisions at the table, with the builders over plain values they use.
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
+#include "PokerCommon/CentralHandler/DataHandlerTables.h"
 #include "PokerCommon/CentralHandler/RequestBuilder.h"
 
 #include "PokerCommon/Application/PokerAssert.h"
@@ -29,13 +30,6 @@
 namespace generated = com::corvalde::poker::protocols::generated;
 
 namespace {
-
-// Handlers trust the id: the dispatcher hands each the class of its row.
-template <class TData>
-const TData* SendDataOf(const CPokerSharedPointer<RIraviShareCommunication>& p)
-{
-    return static_cast<const TData*>(p.get());
-}
 
 void SetAmount(generated::BigDecimal* amount, long long value)
 {
@@ -155,7 +149,7 @@ void CCommonHandler::SendDataJoinTableRequest(CPokerSharedPointer<RIraviShareCom
 
 void CCommonHandler::SendDataLeaveTableRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendLeaveTableNotification>(p);
+    const auto* data = DataObjectOf<CSendLeaveTableNotification>(p);
     if (!data)
         return;
     const long long tableCode = data->GetTableCode();
@@ -181,7 +175,7 @@ void CCommonHandler::SendDataLeaveTableRequest(CPokerSharedPointer<RIraviShareCo
 
 bool CCommonHandler::SendSitDownRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendSitDownRequestNotification>(p);
+    const auto* data = DataObjectOf<CSendSitDownRequestNotification>(p);
     return BuildServerRequest<generated::SitDownRequest>(GetServerConnection(), 10036, [&](auto& message) {
         if (!data)
             return false;
@@ -195,7 +189,7 @@ bool CCommonHandler::SendSitDownRequest(CPokerSharedPointer<RIraviShareCommunica
 
 bool CCommonHandler::SendBuyChipsRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendBuyInChipsRequestNotification>(p);
+    const auto* data = DataObjectOf<CSendBuyInChipsRequestNotification>(p);
     return BuildServerRequest<generated::BuyChipsRequest>(GetServerConnection(), 10006, [&](auto& message) {
         if (!data)
             return false;
@@ -258,20 +252,20 @@ bool SendTableActionRequest(RIraviServerConnection* connection, int classId, con
 bool CCommonHandler::SendSitInRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
     return SendTableSessionRequest<generated::SitInRequest>(GetServerConnection(), 10038,
-                                                            SendDataOf<CSendSitInRequestNotification>(p));
+                                                            DataObjectOf<CSendSitInRequestNotification>(p));
 }
 
 bool CCommonHandler::SendSitOutRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
     return SendTableSessionRequest<generated::SitOutRequest>(GetServerConnection(), 10005,
-                                                             SendDataOf<CSendSitOutRequestNotification>(p));
+                                                             DataObjectOf<CSendSitOutRequestNotification>(p));
 }
 
 // ---- table play ---------------------------------------------------------------
 
 bool CCommonHandler::SendActionRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendActionRequestNotification>(p);
+    const auto* data = DataObjectOf<CSendActionRequestNotification>(p);
     if (!data)
         return false;
     ActionRequestTablesAutoFocus(data->GetTableCode());
@@ -286,12 +280,12 @@ bool CCommonHandler::SendActionRequest(CPokerSharedPointer<RIraviShareCommunicat
 bool CCommonHandler::SendSetPSOBRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
     return SendTableActionRequest<generated::SetPsObRequest>(GetServerConnection(), 60024,
-                                                             SendDataOf<CSendPSOBRequestNotification>(p));
+                                                             DataObjectOf<CSendPSOBRequestNotification>(p));
 }
 
 bool CCommonHandler::SendSpeedFoldRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendSpeedFoldRequestNotification>(p);
+    const auto* data = DataObjectOf<CSendSpeedFoldRequestNotification>(p);
     if (data)
         ActionRequestTablesAutoFocus(data->GetTableCode());
     return SendTableCodeRequest<generated::SpeedFoldRequest>(GetServerConnection(), 10068, data);
@@ -300,12 +294,12 @@ bool CCommonHandler::SendSpeedFoldRequest(CPokerSharedPointer<RIraviShareCommuni
 bool CCommonHandler::SendClearPSOBRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
     return SendTableCodeRequest<generated::ClearPsObRequest>(GetServerConnection(), 60023,
-                                                             SendDataOf<CSendClearPSOBRequestNotification>(p));
+                                                             DataObjectOf<CSendClearPSOBRequestNotification>(p));
 }
 
 bool CCommonHandler::SendNextSpeedHandRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendNextSpeedHandRequestNotification>(p);
+    const auto* data = DataObjectOf<CSendNextSpeedHandRequestNotification>(p);
     if (data)
         ActionRequestTablesAutoFocus(data->GetTableCode());
     return SendTableCodeRequest<generated::NextSpeedHandRequest>(GetServerConnection(), 10084, data);
@@ -313,7 +307,7 @@ bool CCommonHandler::SendNextSpeedHandRequest(CPokerSharedPointer<RIraviShareCom
 
 bool CCommonHandler::SendSelectorChangeRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendSelectorChangeRequest>(p);
+    const auto* data = DataObjectOf<CSendSelectorChangeRequest>(p);
     return BuildServerRequest<generated::SelectorChangeRequest>(GetServerConnection(), 60064, [&](auto& message) {
         if (!data)
             return false;
@@ -327,7 +321,7 @@ bool CCommonHandler::SendSelectorChangeRequest(CPokerSharedPointer<RIraviShareCo
 
 bool CCommonHandler::SendShowOrMuckRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendShowOrMuckRequestNotification>(p);
+    const auto* data = DataObjectOf<CSendShowOrMuckRequestNotification>(p);
     return BuildServerRequest<generated::ShowOrMuckRequest>(GetServerConnection(), 10043, [&](auto& message) {
         if (!data)
             return false;
@@ -339,7 +333,7 @@ bool CCommonHandler::SendShowOrMuckRequest(CPokerSharedPointer<RIraviShareCommun
 
 bool CCommonHandler::SendKalviraRespinPlayerChoiceRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendKalviraRespinPlayerChoiceRequestNotification>(p);
+    const auto* data = DataObjectOf<CSendKalviraRespinPlayerChoiceRequestNotification>(p);
     return BuildServerRequest<generated::KalviraRespinPlayerRequest>(GetServerConnection(), 10096, [&](auto& message) {
         if (!data)
             return false;
@@ -352,7 +346,7 @@ bool CCommonHandler::SendKalviraRespinPlayerChoiceRequest(CPokerSharedPointer<RI
 
 bool CCommonHandler::SendDisableAutoTopUpRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendDisableAutoTopUpRequest>(p);
+    const auto* data = DataObjectOf<CSendDisableAutoTopUpRequest>(p);
     const bool sent = BuildServerRequest<generated::DisableAutoTopUpRequest>(GetServerConnection(), 73003, [&](auto& message) {
         if (!data)
             return false;
@@ -370,7 +364,7 @@ bool CCommonHandler::SendDisableAutoTopUpRequest(CPokerSharedPointer<RIraviShare
 
 bool CCommonHandler::SendSetAutoTopUpSettingsRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendSetAutoTopUpSettingsRequest>(p);
+    const auto* data = DataObjectOf<CSendSetAutoTopUpSettingsRequest>(p);
     const bool sent =
         BuildServerRequest<generated::SetAutoTopUpSettingsRequest>(GetServerConnection(), 73001, [&](auto& message) {
             // A value outside the wire's enumerations cannot be encoded.
@@ -394,7 +388,7 @@ bool CCommonHandler::SendSetAutoTopUpSettingsRequest(CPokerSharedPointer<RIraviS
 
 void CCommonHandler::SendDataActivateTimebankRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CPokerActivateTimeBankRequestSendData>(p);
+    const auto* data = DataObjectOf<CPokerActivateTimeBankRequestSendData>(p);
     if (!data)
         return;
     // The table window sends this object: its module code is the table code.

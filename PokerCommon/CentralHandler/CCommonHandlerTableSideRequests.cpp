@@ -2,6 +2,7 @@
 // beside its betting actions: river board, action time-out, jackpot
 // mini-game, deal-me-in, card choices, in-game messages and deal answers.
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
+#include "PokerCommon/CentralHandler/DataHandlerTables.h"
 #include "PokerCommon/CentralHandler/RequestBuilder.h"
 
 #include "PokerCommon/Logging/Log.h"
@@ -19,12 +20,6 @@ namespace generated = com::corvalde::poker::protocols::generated;
 
 namespace {
 
-template <class TData>
-const TData* SendDataOf(const CPokerSharedPointer<RIraviShareCommunication>& p)
-{
-    return static_cast<const TData*>(p.get());
-}
-
 // Suit, rank, community flag 0 and the selection flag; false for a card the
 // wire cannot name.
 bool FillCard(generated::GameCard* card, const SGameCard& from)
@@ -41,7 +36,7 @@ bool FillCard(generated::GameCard* card, const SGameCard& from)
 
 bool CCommonHandler::SendResetRiverBoardRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendRiverBoardRequest>(p);
+    const auto* data = DataObjectOf<CSendRiverBoardRequest>(p);
     return BuildServerRequest<generated::ResetRiverBoardRequest>(GetServerConnection(), 60222, [&](auto& message) {
         const SModuleIdentity* identity = data ? data->GetModuleIdentity() : nullptr;
         if (!identity)
@@ -53,7 +48,7 @@ bool CCommonHandler::SendResetRiverBoardRequest(CPokerSharedPointer<RIraviShareC
 
 bool CCommonHandler::SendActionTimeOutRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CPokerSendActionTimeOutRequest>(p);
+    const auto* data = DataObjectOf<CPokerSendActionTimeOutRequest>(p);
     return BuildServerRequest<generated::ActionTimeOutRequest>(GetServerConnection(), 10025, [&](auto& message) {
         if (!data)
             return false;
@@ -65,7 +60,7 @@ bool CCommonHandler::SendActionTimeOutRequest(CPokerSharedPointer<RIraviShareCom
 
 bool CCommonHandler::SendExternalJackpotReadyRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendExternalJackpotMinigameReadyNotification>(p);
+    const auto* data = DataObjectOf<CSendExternalJackpotMinigameReadyNotification>(p);
     return BuildServerRequest<generated::ExternalJackpotMiniGameReadyRequest>(
         GetServerConnection(), 60301, [&](auto& message) {
             if (!data)
@@ -81,7 +76,7 @@ bool CCommonHandler::SendExternalJackpotReadyRequest(CPokerSharedPointer<RIraviS
 
 bool CCommonHandler::SendPlayerDealMeInRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendPlayerDealMeInRequestNotification>(p);
+    const auto* data = DataObjectOf<CSendPlayerDealMeInRequestNotification>(p);
     return BuildServerRequest<generated::PlayerDealMeInRequest>(GetServerConnection(), 10079, [&](auto& message) {
         if (!data || !generated::DealMeInOrigin_IsValid(data->GetDealMeInRequestOrigin()))
             return false;
@@ -95,7 +90,7 @@ bool CCommonHandler::SendPlayerDealMeInRequest(CPokerSharedPointer<RIraviShareCo
 
 bool CCommonHandler::SendSelectShowOrMuckCardRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendSelectShowOrMuckCardRequestNotification>(p);
+    const auto* data = DataObjectOf<CSendSelectShowOrMuckCardRequestNotification>(p);
     return BuildServerRequest<generated::SelectShowOrMuckCardsRequest>(GetServerConnection(), 60713, [&](auto& message) {
         if (!data || !FillCard(message.mutable_card(), data->GetGameCard()))
             return false;
@@ -107,7 +102,7 @@ bool CCommonHandler::SendSelectShowOrMuckCardRequest(CPokerSharedPointer<RIraviS
 
 bool CCommonHandler::SendSelectDiscardCardRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CSendSelectDiscardCardRequestNotification>(p);
+    const auto* data = DataObjectOf<CSendSelectDiscardCardRequestNotification>(p);
     return BuildServerRequest<generated::SelectDiscardCardsRequest>(GetServerConnection(), 10094, [&](auto& message) {
         if (!data || !FillCard(message.mutable_card(), data->GetGameCard()))
             return false;
@@ -119,7 +114,7 @@ bool CCommonHandler::SendSelectDiscardCardRequest(CPokerSharedPointer<RIraviShar
 
 bool CCommonHandler::SendInGameMessageRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    const auto* data = SendDataOf<CPokerSendInGameMessageRequest>(p);
+    const auto* data = DataObjectOf<CPokerSendInGameMessageRequest>(p);
     return BuildServerRequest<generated::IngameMessageRequest>(GetServerConnection(), 60606, [&](auto& message) {
         if (!data)
             return false;
@@ -132,7 +127,7 @@ bool CCommonHandler::SendInGameMessageRequest(CPokerSharedPointer<RIraviShareCom
 bool CCommonHandler::SendConfirmDealChoiceRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s ENTER\n", "SendConfirmDealChoiceRequest");
-    const auto* data = SendDataOf<CSendConfirmDealChoiceRequest>(p);
+    const auto* data = DataObjectOf<CSendConfirmDealChoiceRequest>(p);
     return BuildServerRequest<generated::ConfirmDealChoiceRequest>(GetServerConnection(), 97004, [&](auto& message) {
         if (!data || !generated::DealConfirmChoiceType_IsValid(data->GetDealConfirmChoiceType()))
             return false;

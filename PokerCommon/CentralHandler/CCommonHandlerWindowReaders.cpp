@@ -2,6 +2,7 @@
 // components' swipe subscription, the cashier's start parameters and the
 // module and views the lobby opens with.
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
+#include "PokerCommon/CentralHandler/DataHandlerTables.h"
 
 #include "PokerCommon/Helpers/LocaleHelpers.h"
 #include "PokerCommon/Records/EGamesTabs.h"
@@ -14,19 +15,9 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-template <class TData>
-TData* ReadDataOf(const CPokerSharedPointer<RIraviShareCommunication>& p)
-{
-    return static_cast<TData*>(p.get());
-}
-
-} // namespace
-
 void CCommonHandler::ReadDataTopWindowRect(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    auto* read = ReadDataOf<CPokerReadTopWindowRect>(p);
+    auto* read = DataObjectOf<CPokerReadTopWindowRect>(p);
     if (!read)
         return;
     pokerPoint_t position;
@@ -53,13 +44,13 @@ void CCommonHandler::ReadDataTopWindowRect(CPokerSharedPointer<RIraviShareCommun
 
 void CCommonHandler::ReadDataWebComponentSwipeSubscribe(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    if (auto* read = ReadDataOf<CPokerReadWebComponentSwipeSubsribe>(p))
+    if (auto* read = DataObjectOf<CPokerReadWebComponentSwipeSubsribe>(p))
         read->SetJsonData(QJsonDocument(QJsonObject{{"classId", 109}}).toJson(QJsonDocument::Compact).toStdString());
 }
 
 void CCommonHandler::ReadDataCashierInit(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    auto* read = ReadDataOf<CPokerCashierReadInitData>(p);
+    auto* read = DataObjectOf<CPokerCashierReadInitData>(p);
     if (!read)
         return;
     const std::string pointsSymbol = GetLumtsShortName();
@@ -78,7 +69,7 @@ void CCommonHandler::ReadDataCashierInit(CPokerSharedPointer<RIraviShareCommunic
 
 void CCommonHandler::ReadDataRememberModuleLastState(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    auto* read = ReadDataOf<CPokerRememberModuleLastStateReadData>(p);
+    auto* read = DataObjectOf<CPokerRememberModuleLastStateReadData>(p);
     if (!read)
         return;
     EPokerModules main = EPM_UNKNOWN;
@@ -121,7 +112,7 @@ void CCommonHandler::ReadDataRememberModuleLastState(CPokerSharedPointer<RIraviS
 
 void CCommonHandler::ReadDataLoadRememberedViewsLastState(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    auto* read = ReadDataOf<CPokerReadRemeberedViewsLastState>(p);
+    auto* read = DataObjectOf<CPokerReadRemeberedViewsLastState>(p);
     if (!read)
         return;
     CBaseModuleState::TSubModules modules;

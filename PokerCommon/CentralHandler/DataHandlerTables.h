@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PokerCommon/Core/CPokerSharedPointer.h"
+#include "PokerCommon/Core/RIraviShareCommunication.h"
+
 #include <vector>
 
 // One row of the central handler's read-data or send-data id table, as
@@ -17,3 +20,11 @@ struct SDataHandlerRow
 // Every row, in id order.
 const std::vector<SDataHandlerRow>& GetReadDataHandlerRows();
 const std::vector<SDataHandlerRow>& GetSendDataHandlerRows();
+
+// The object a reader or send-data handler receives, as the class of its
+// row: the dispatcher hands each row the one class its id belongs to.
+template <class TData>
+TData* DataObjectOf(const CPokerSharedPointer<RIraviShareCommunication>& p)
+{
+    return static_cast<TData*>(p.get());
+}

@@ -21,11 +21,7 @@ protected:
     template <class TRead>
     CPokerSharedPointer<TRead> Read(const std::function<void(TRead&)>& ask = {})
     {
-        CPokerSharedPointer<TRead> read(TRead::Construct(EPokerModules(300), 12));
-        if (ask)
-            ask(*read);
-        m_pHandler->ReadData(read);
-        return read;
+        return ReadThroughHandler<TRead>(m_pHandler, ask);
     }
     void StoreNotes(const std::vector<std::pair<std::string, long long>>& notes)
     {

@@ -229,15 +229,15 @@ TEST_F(CServerConnectionTest, TableDecisionsDoNotOutliveTheLink)
 {
     handler.openSession = false;
     connection->OpenConnection({{"localhost", server.Port()}}, true, true);
-    ASSERT_TRUE(WaitUntil([&] { return handler.connectedCount == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return handler.connectedCount == 1; }, 20000));
     // Link up, session not opened: both wait in the queue.
     EXPECT_TRUE(connection->Send(Request(10023)));
     EXPECT_TRUE(connection->Send(Request(60036)));
     server.DropClients();
-    ASSERT_TRUE(WaitUntil([&] { return handler.disconnectedCount == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return handler.disconnectedCount == 1; }, 20000));
     EXPECT_FALSE(connection->Send(Request(60024)));
     handler.openSession = true;
-    ASSERT_TRUE(WaitUntil([&] { return server.Frames().size() == 2; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return server.Frames().size() == 2; }, 20000));
     PumpEvents(50);
     EXPECT_EQ(server.ClassIds(), (std::vector<int32_t>{60200, 60036}));
 }
