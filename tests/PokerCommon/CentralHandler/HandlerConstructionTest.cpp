@@ -119,7 +119,7 @@ TEST_F(HandlerConstructionTest, ConstructionStoresTheLoadedSettingsAsSystemSetti
     EXPECT_FALSE(data->GetSoftwareSerial().empty());
     EXPECT_EQ(getPokerStylesFunction()->casinoName, m_pHandler->GetServerConfig().m_sCasinoName);
     // Not configured in the shipped configuration.
-    EXPECT_EQ(getPokerStylesFunction()->updateCheckUrlId, "macos_update_appstore");
+    EXPECT_EQ(getPokerStylesFunction()->updateAppUrlId, "macos_update_appstore");
     EXPECT_EQ(m_pHandler->GetZMRJackpotUpdateTime(), -1);
     EXPECT_EQ(m_pHandler->GetZMRJackpotUpdatePercentage(), -1.0);
     EXPECT_EQ(m_pHandler->GetZMRJackpotUpdateInterval(), -1);
