@@ -24,15 +24,13 @@ void CResourceFileSelector::CreateFileSelector(QQmlEngine* engine)
         return;
     if (m_pFileSelector && m_pFileSelector->parent() == engine)
         return;
-    const QStringList carried = m_pFileSelector ? m_pFileSelector->selector()->extraSelectors() : m_lstPending;
     m_pFileSelector = new QQmlFileSelector(engine, engine);
-    m_lstPending.clear();
-    WriteSelectors(carried);
+    WriteSelectors(m_lstSelectors);
 }
 
 QStringList CResourceFileSelector::GetExtraSelectors() const
 {
-    return m_pFileSelector ? m_pFileSelector->selector()->extraSelectors() : m_lstPending;
+    return m_lstSelectors;
 }
 
 void CResourceFileSelector::AddExtraSelector(const QString& name)
@@ -43,29 +41,23 @@ void CResourceFileSelector::AddExtraSelector(const QString& name)
             text.constData());
         return;
     }
-    QStringList selectors = GetExtraSelectors();
-    if (selectors.contains(name))
+    if (m_lstSelectors.contains(name))
         return;
-    selectors.append(name);
+    m_lstSelectors.append(name);
     if (m_pFileSelector)
-        WriteSelectors(selectors);
-    else
-        m_lstPending = selectors;
+        WriteSelectors(m_lstSelectors);
     Log(LOGGER_MODULE_SHR, LOGGER_LEVEL_DBG, "%s: add extra selector [%s]\n", "AddExtraSelector", text.constData());
 }
 
 void CResourceFileSelector::RemoveExtraSelector(const QString& name)
 {
-    QStringList selectors = GetExtraSelectors();
-    if (selectors.removeOne(name)) {
+    if (m_lstSelectors.removeOne(name)) {
         const QByteArray text = name.toUtf8();
         Log(LOGGER_MODULE_SHR, LOGGER_LEVEL_DBG, "%s: remove extra selector [%s]\n", "RemoveExtraSelector",
             text.constData());
     }
     if (m_pFileSelector)
-        WriteSelectors(selectors);
-    else
-        m_lstPending = selectors;
+        WriteSelectors(m_lstSelectors);
 }
 
 QUrl CResourceFileSelector::getSelectedFilePath(const QUrl& path) const

@@ -43,6 +43,7 @@ private:
 
     // Owned by its engine: cleared when the engine goes.
     QPointer<QQmlFileSelector> m_pFileSelector;
-    // Selectors asked for while no file selector exists yet.
-    QStringList m_lstPending;
+    // The extra selectors in force: applied to every file selector created,
+    // also those asked for before the first one existed.
+    QStringList m_lstSelectors;
 };
