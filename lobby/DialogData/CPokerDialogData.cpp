@@ -1,11 +1,12 @@
 #include "lobby/DialogData/CPokerDialogData.h"
 
 #include "PokerCommon/Config/PokerConfig.h"
+#include "PokerCommon/Helpers/HelpersConfig.h"
 #include "lobby/SharedQml/StoreChanged.h"
 
 CPokerDialogData::CPokerDialogData(QObject* parent)
     : CAutomationData(parent),
-      m_sFadeColor(QColor::fromString(QString::fromStdString(getPokerConfigInstance()->GetValue("ui.color.dialog.popup.fade.color"))))
+      m_sFadeColor(QColor::fromString(QString::fromStdString(HelpersConfig()->GetValue("ui.color.dialog.popup.fade.color"))))
 {
 }
 

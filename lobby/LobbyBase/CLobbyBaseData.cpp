@@ -1,6 +1,7 @@
 #include "lobby/LobbyBase/CLobbyBaseData.h"
 
 #include "PokerCommon/Config/PokerConfig.h"
+#include "PokerCommon/Helpers/HelpersConfig.h"
 #include "lobby/SharedQml/StoreChanged.h"
 
 void CLobbyBaseData::SetConnected(bool connected)
@@ -16,7 +17,7 @@ void CLobbyBaseHeaderData::SetClientVersion(const QString& version)
 
 CLobbyBaseFooterData::CLobbyBaseFooterData(QObject* parent) : QObject(parent)
 {
-    const PokerConfig* config = getPokerConfigInstance();
+    const PokerConfig* config = HelpersConfig();
     m_bEndSessionButtonActive = config->GetValueAsBool("lobby.end.gambling.session.active", false);
     m_bCustomPanicButtonActive = config->GetValueAsBool("custom.panic.button.enabled", false);
     m_bCompanyInfoActive = config->GetValueAsBool("company.info.button.enabled", false);

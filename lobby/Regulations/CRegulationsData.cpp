@@ -1,6 +1,7 @@
 #include "lobby/Regulations/CRegulationsData.h"
 
 #include "PokerCommon/Config/PokerConfig.h"
+#include "PokerCommon/Helpers/HelpersConfig.h"
 
 void CCountryRegulationData::SetRegulationURLs(const std::map<std::string, std::string>& urls)
 {
@@ -39,7 +40,7 @@ void CItalianRegulationData::SetRakeButtonVisible(bool visible)
 
 CRegulationsData::CRegulationsData(QObject* parent) : QObject(parent)
 {
-    const PokerConfig* config = getPokerConfigInstance();
+    const PokerConfig* config = HelpersConfig();
     m_bRedesign = config->GetValueAsBool("lobby.redesign", false);
     m_bMainLobbyRedesign = config->GetValueAsBool("main.lobby.redesign", false);
     // The block-play countdown ticks once a second while it runs.
