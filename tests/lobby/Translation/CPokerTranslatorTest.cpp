@@ -2,6 +2,7 @@
 // the client's catalogue paths: reloads, fall-backs, precedence of the
 // families, removal and the language read from other threads.
 #include "lobby/Translation/CPokerTranslator.h"
+#include "lobby/Translation/CTranslator.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -146,4 +147,33 @@ TEST_F(CPokerTranslatorTest, LanguageSetOnAnotherThreadReloadsOnTheGuiThread)
     reader.join();
     EXPECT_TRUE(onGuiThread);
     EXPECT_EQ(Tr("hello_txt"), "Bonjour");
+}
+
+TEST_F(CPokerTranslatorTest, SharedImplementationPairLoadsSharedAndBrand)
+{
+    CPokerSharedPointer<CTranslatorReal> real = CTranslatorReal::getInstance();
+    EXPECT_EQ(real.get(), CTranslatorReal::getInstance().get());
+    CTranslator empty;
+    EXPECT_EQ(empty.GetImplementation(), nullptr);
+    CTranslator front(real);
+    CTranslator copy(front);
+    EXPECT_EQ(copy.GetImplementation(), real.get());
+    int changes = 0;
+    QObject::connect(&copy, &CTranslator::languageChanged, &m_Context, [&changes] { ++changes; });
+
+    emit copy.translate("de");
+    EXPECT_EQ(real->getCurrentLanguage(), "de");
+    EXPECT_EQ(changes, 2); // one per family loaded
+    EXPECT_EQ(Tr("hello_txt"), "Hallo Marke");
+    EXPECT_EQ(Tr("shared_only_txt"), "nur geteilt");
+    emit copy.removeTranslatableModule(CTranslatableModules::ETM_BRAND_TRANSLATIONS);
+    EXPECT_EQ(Tr("hello_txt"), "Hallo");
+    emit copy.translateModule(t_eModules(7));
+    EXPECT_EQ(changes, 3); // an unknown family only signals
+
+    // Leave nothing of this package loaded or installed.
+    emit copy.translate("none");
+    emit copy.removeTranslatableModule(CTranslatableModules::ETM_SHARED);
+    emit copy.removeTranslatableModule(CTranslatableModules::ETM_BRAND_TRANSLATIONS);
+    EXPECT_EQ(Tr("hello_txt"), "hello_txt");
 }
