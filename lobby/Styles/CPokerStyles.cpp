@@ -118,19 +118,23 @@ bool CPokerStyles::LoadPokerStylesConfig(const QString& stylesFile)
     externalHelp = config->GetValueAsBool("externalHelp", false);
     pointOnTheTable = config->GetValueAsInt("pointOnTheTable", -1);
 
-    auto pattern = [config](const char* key) { return config->GetValueFromNode("dateTimeFormat", key); };
-    dateTimeFormats.yearsToDays = pattern("yearsToDays");
-    dateTimeFormats.yearsToMinutes = pattern("yearsToMinutes");
-    dateTimeFormats.yearsToSeconds = pattern("yearsToSeconds");
-    dateTimeFormats.daysToMinutes = pattern("daysToMinutes");
-    dateTimeFormats.hoursToMinutes = pattern("hoursToMinutes");
-    dateTimeFormats.hoursToSeconds = pattern("hoursToSeconds");
-    dateTimeFormats.abbWeekDayYearToMinute = pattern("abbWeekDayYearToMinute");
-    dateTimeFormats.abbWeekToMinute = pattern("abbWeekToMinute");
-    lobby.gameBox_startTimeFormat_days = pattern("gameBox_startTimeFormat_days");
-    lobby.gameBox_startTimeFormat_hours = pattern("gameBox_startTimeFormat_hours");
-    lobby.gameBox_startTimeFormat_mins = pattern("gameBox_startTimeFormat_mins");
-    lobby.gameBox_LR_timeFormat = pattern("gameBox_LR_timeFormat");
+    // The date-time patterns, children of "dateTimeFormat" named like the members.
+    const std::pair<const char*, std::string*> patterns[] = {
+        {"yearsToDays", &dateTimeFormats.yearsToDays},
+        {"yearsToMinutes", &dateTimeFormats.yearsToMinutes},
+        {"yearsToSeconds", &dateTimeFormats.yearsToSeconds},
+        {"daysToMinutes", &dateTimeFormats.daysToMinutes},
+        {"hoursToMinutes", &dateTimeFormats.hoursToMinutes},
+        {"hoursToSeconds", &dateTimeFormats.hoursToSeconds},
+        {"abbWeekDayYearToMinute", &dateTimeFormats.abbWeekDayYearToMinute},
+        {"abbWeekToMinute", &dateTimeFormats.abbWeekToMinute},
+        {"gameBox_startTimeFormat_days", &lobby.gameBox_startTimeFormat_days},
+        {"gameBox_startTimeFormat_hours", &lobby.gameBox_startTimeFormat_hours},
+        {"gameBox_startTimeFormat_mins", &lobby.gameBox_startTimeFormat_mins},
+        {"gameBox_LR_timeFormat", &lobby.gameBox_LR_timeFormat},
+    };
+    for (const auto& [key, member] : patterns)
+        *member = config->GetValueFromNode("dateTimeFormat", key);
 
     registerNowWindowWidth = config->GetValue("registerNowWindowWidth");
     registerNowWindowHeight = config->GetValue("registerNowWindowHeight");
