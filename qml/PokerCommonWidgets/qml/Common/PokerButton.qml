@@ -47,8 +47,8 @@ Rectangle {
         anchors.margins: 1
         radius: parent.radius
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.10) }
-            GradientStop { position: 0.5; color: Qt.rgba(1, 1, 1, 0.0) }
+            GradientStop { position: 0.0; color: Qt.lighter(button.color, 1.18) }
+            GradientStop { position: 0.55; color: button.color }
         }
     }
 
