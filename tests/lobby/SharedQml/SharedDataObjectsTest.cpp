@@ -213,3 +213,24 @@ TEST(SharedDataObjects, TournamentMeasuresAreFixed)
     EXPECT_STREQ(meta->property(level + 1).name(), "iStructureLevelColumnSmallerWidth");
     EXPECT_STREQ(meta->property(level + 8).name(), "iStructureTimeBankColumnWidth");
 }
+
+TEST(SharedDataObjects, RegulationStripActivatesAndHandsOutItsUrls)
+{
+    helpers_test::ScopedTestConfig none("");
+    CRegulationsData regulations;
+    EXPECT_FALSE(regulations.GetActive());
+    CSignalCount active(&regulations, &CRegulationsData::signalActiveChanged);
+    regulations.SetRegulationURLs({{"icon_adm", "https://regulator.example/adm"}});
+    regulations.SetRegulationType(1, true, false);
+    EXPECT_TRUE(regulations.GetActive());
+    EXPECT_TRUE(regulations.GetTableRegulations());
+    EXPECT_EQ(regulations.GetItalianRegulationData()->GetRegulationURLs().value("icon_adm").toString(),
+              "https://regulator.example/adm");
+    regulations.SetRegulationType(0, false, false);
+    EXPECT_FALSE(regulations.GetActive());
+    EXPECT_EQ(active(), 2);
+    regulations.SetItalianRegulationInfoIconVisible(true);
+    regulations.SetRakeButtonVisible(true);
+    EXPECT_TRUE(regulations.GetItalianRegulationData()->GetInfoIconVisible());
+    EXPECT_TRUE(regulations.GetItalianRegulationData()->GetRakeButtonVisible());
+}
