@@ -3,9 +3,11 @@
 #include <QFile>
 #include <atomic>
 #include <thread>
+#include <QResource>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/ResourcesDir.h"
 #include "tests/PokerCommon/Helpers/HelpersTestSupport.h"
 
 using namespace helpers_test;
@@ -129,4 +131,18 @@ TEST(CPokerStyles, CasinoNameIsReplacedWhileOtherThreadsReadIt)
     stop = true;
     reader.join();
     EXPECT_EQ(styles.casinoName, std::string(64, 'a'));
+}
+
+TEST(CPokerStyles, ShippedStylesFileHoldsEveryRiverJackpotHand)
+{
+    ScopedTestConfig config("");
+    QResource::registerResource(PokerPlatform::ResourcePackagePath("PokerShared.rcc"));
+    ASSERT_TRUE(QFile::exists(":/xml/poker_styles.xml"));
+    CPokerStyles styles;
+    styles.riverJackpotHands = SRiverJackpotHandCards{{}, {}, {}, {}, {}, {}, {}, {}};
+    styles.LoadPokerStylesConfig();
+    const SRiverJackpotHandCards defaults;
+    EXPECT_EQ(styles.riverJackpotHands.RJRoyalFlush, defaults.RJRoyalFlush);
+    EXPECT_EQ(styles.riverJackpotHands.RJStraight, defaults.RJStraight);
+    EXPECT_EQ(styles.riverJackpotHands.RJPerfectPair, defaults.RJPerfectPair);
 }
