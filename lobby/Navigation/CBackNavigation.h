@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PokerCommon/Core/EPokerModules.h"
-#include "PokerCommon/DataStore/Missions/SMissionPromoDataId.h"
+#include "PokerCommon/Records/SMissionPromoDataId.h"
 
 using TNavigationParams = std::map<std::string, std::string>;
 
