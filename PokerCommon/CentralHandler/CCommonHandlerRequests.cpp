@@ -34,10 +34,19 @@ bool CCommonHandler::SendPokerLogoutRequest(int reason)
 {
     generated::PokerLogoutRequest* message = nullptr;
     CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(60112, message);
-    if (!message)
-        return false;
-    message->set_reason(reason);
-    return SendToServer(GetServerConnection(), request);
+    bool sent = false;
+    if (message) {
+        message->set_reason(reason);
+        sent = SendToServer(GetServerConnection(), request);
+    }
+    // The client is logged out whether or not the request could go; the
+    // subscriptions are made again for the logged-out lobby.
+    {
+        CPDataHolder holder = GetDataHolder();
+        holder->GetActiveSubscriptions().MarkAllActiveSubsciptions();
+    }
+    SetSessionLoggedOut();
+    return sent;
 }
 
 bool CCommonHandler::SendSetPlayerSettingsRequest(const std::string& key, const std::string& value)
