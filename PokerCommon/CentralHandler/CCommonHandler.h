@@ -481,6 +481,14 @@ public:
     bool SendPokerLogoutRequest(int reason);
     bool SendSetPlayerSettingsRequest(const std::string& key, const std::string& value);
     bool SendSetPlayerSettingsRequest(const std::map<std::string, std::string>& settings);
+    // The time-bank client settings the stored settings hold; false when
+    // there are none.
+    bool SendSetClientSettingsRequest();
+    // One setting changed by a module: stored, sent to the server and
+    // announced. While logged out it is stored and kept for the login.
+    void WriteDataApplySetting(const std::string& key, const std::string& value);
+    // The settings changed while logged out, sent at login.
+    void SendSettingsKeptForLogin();
     bool SendGetContainersRequest(const std::vector<long long>& codes, int subscriptionType, int containerKind,
                                   const std::string& requestId, const std::string& trackingId);
     void StoreSettingsOnServerAtClose();
@@ -697,6 +705,8 @@ private:
 
     // ---- session (see the public block) --------------------------------------
     std::atomic<bool> m_bDisconnectSeen{false};
+    // Guarded by the data store's lock.
+    std::map<std::string, std::string> m_mapSettingsKeptForLogin;
     std::atomic<bool> m_bForcedLogoutBlock{false};
     std::mutex m_postponedMutex;
     std::vector<std::pair<EPostponedActions, TPostponedParams>> m_listLoginPostponed;

@@ -165,6 +165,7 @@ void CCommonHandler::OnLoginComplete()
         beginner = holder->GetAccountInfo().m_bBeginner;
     }
     SendRegisterLoggedInClientRequest(nickname, beginner);
+    SendSettingsKeptForLogin();
     ExecutePostponedActionsAfterLogin();
     InactivityRestartTimer();
     // The watchdog starts clean: nothing sent before the login counts.

@@ -23,6 +23,8 @@
 #include "channel/poker_login_response.pb.h"
 #include "channel/poker_reconnect_request.pb.h"
 #include "channel/poker_reconnect_response.pb.h"
+#include "channel/set_player_settings_request.pb.h"
+#include "channel/friends/set_client_settings_request.pb.h"
 #include "publisher/register_client_request.pb.h"
 #include "publisher/register_logged_in_client_request.pb.h"
 
@@ -534,4 +536,39 @@ TEST_F(SessionFlowTest, TakeSeatOpensTheRightTable)
         return std::count(ids.begin(), ids.end(), 658) == 1;
     }));
     EXPECT_EQ(Received<gen::JoinSpeedRoomRequest>(10063).size(), 1u);
+}
+
+TEST_F(SessionFlowTest, SettingsChangedWhileLoggedOutAreSentAtLogin)
+{
+    ASSERT_TRUE(StartSession());
+    m_pHandler->WriteDataApplySetting("timeBank_Tournaments", "manual");
+    m_pHandler->WriteDataApplySetting("soundVolume", "3");
+    PumpEvents(50);
+    EXPECT_TRUE(Received<gen::SetPlayerSettingsRequest>(60140).empty());
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        std::string value;
+        EXPECT_TRUE(holder->GetSettingsData().GetSetting("soundVolume", value));
+        EXPECT_EQ(value, "3");
+    }
+    ASSERT_TRUE(LogIn());
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::SetPlayerSettingsRequest>(60140).size() == 1; }));
+    const auto sent = Received<gen::SetPlayerSettingsRequest>(60140)[0];
+    EXPECT_EQ(sent.request_id(), "RequestApplySettings");
+    ASSERT_EQ(sent.player_settings_size(), 2);
+    EXPECT_EQ(sent.player_settings(0).key(), "soundVolume");
+    EXPECT_EQ(sent.player_settings(1).key(), "timeBank_Tournaments");
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::SetClientSettingsRequest>(60115).size() == 1; }));
+    const auto client = Received<gen::SetClientSettingsRequest>(60115)[0];
+    ASSERT_EQ(client.time_bank_player_settings_size(), 1);
+    EXPECT_EQ(client.time_bank_player_settings(0).container_type(), gen::TOURNAMENT);
+    EXPECT_EQ(client.time_bank_player_settings(0).time_bank_activation_type(), gen::MANUAL);
+
+    // Logged in: a change goes at once, the same value again sends nothing.
+    m_pHandler->WriteDataApplySetting("soundVolume", "4");
+    m_pHandler->WriteDataApplySetting("soundVolume", "4");
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::SetPlayerSettingsRequest>(60140).size() == 2; }));
+    PumpEvents(50);
+    EXPECT_EQ(Received<gen::SetPlayerSettingsRequest>(60140).size(), 2u);
+    EXPECT_EQ(Received<gen::SetPlayerSettingsRequest>(60140)[1].request_id(), "RequestApplySetting");
 }
