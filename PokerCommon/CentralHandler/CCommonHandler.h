@@ -335,6 +335,11 @@ public:
     // First acceptance of the client's registration by the lobby publisher:
     // the start command runs now, once, and so do the deep links kept.
     void OnPublisherConnect();
+    // Closes the active subscriptions of the type (EAST_OTHER: all); an
+    // entry whose closing request could not go stays recorded.
+    void UnsubscribeActiveSubscriptions(EActiveSubscriptionType type);
+    // Every active subscription closed and reopened with its request ids.
+    void RefreshAllActiveSubscriptions();
     // A web address a command asks to open: http or https with a host, else empty.
     static QString CheckedExternalUrl(const std::string& text);
 

@@ -240,6 +240,7 @@ bool CCommonHandler::HandleNotificationHTCMD(CPokerSharedPointer<RIraviShareComm
 
 void CCommonHandler::OnPublisherConnect()
 {
+    RefreshAllActiveSubscriptions();
     {
         std::lock_guard<std::mutex> lock(m_htcmdMutex);
         if (m_bPublisherConnected)

@@ -27,6 +27,8 @@
 #include "channel/friends/set_client_settings_request.pb.h"
 #include "publisher/register_client_request.pb.h"
 #include "publisher/register_logged_in_client_request.pb.h"
+#include "publisher/subscribe_container_request.pb.h"
+#include "publisher/unsubscribe_container_request.pb.h"
 
 #include <algorithm>
 #include <functional>
@@ -571,4 +573,54 @@ TEST_F(SessionFlowTest, SettingsChangedWhileLoggedOutAreSentAtLogin)
     PumpEvents(50);
     EXPECT_EQ(Received<gen::SetPlayerSettingsRequest>(60140).size(), 2u);
     EXPECT_EQ(Received<gen::SetPlayerSettingsRequest>(60140)[1].request_id(), "RequestApplySetting");
+}
+
+namespace {
+
+SActiveSubscription Subscription(const std::string& requestId, EActiveSubscriptionType type)
+{
+    SActiveSubscription entry;
+    entry.m_eType = type;
+    entry.m_pSubscribeRequest = CPokerSharedPointer<CProtoLayerCommon>(CProtoLayerFactory::GetObjectByClassId(50013));
+    entry.m_pUnsubscribeRequest = CPokerSharedPointer<CProtoLayerCommon>(CProtoLayerFactory::GetObjectByClassId(50015));
+    auto* subscribe = dynamic_cast<gen::SubscribeContainerRequest*>(entry.m_pSubscribeRequest->GetCommonMsg());
+    subscribe->set_request_id(requestId);
+    subscribe->set_subscription_type(1);
+    subscribe->set_container_type(2);
+    auto* unsubscribe = dynamic_cast<gen::UnsubscribeContainerRequest*>(entry.m_pUnsubscribeRequest->GetCommonMsg());
+    unsubscribe->set_request_id(requestId);
+    unsubscribe->set_container_type(2);
+    return entry;
+}
+
+} // namespace
+
+TEST_F(SessionFlowTest, EarlierLoginSubscriptionsCloseAtLoginAndStayWhileTheyCannotBeClosed)
+{
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        holder->GetActiveSubscriptions().AddActiveSubscription("CL-a", Subscription("CL-a", EAST_FROM_EARLIER_LOGIN));
+        holder->GetActiveSubscriptions().AddActiveSubscription("CL-b", Subscription("CL-b", EAST_RECOMMENDED_GAMES));
+        holder->GetActiveSubscriptions().AddActiveSubscription("CL-c", Subscription("CL-c", EAST_FROM_EARLIER_LOGIN));
+    }
+    // No connection yet: nothing can be closed, so nothing is forgotten.
+    m_pHandler->UnsubscribeActiveSubscriptions(EAST_FROM_EARLIER_LOGIN);
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        EXPECT_EQ(holder->GetActiveSubscriptions().Size(), 3u);
+    }
+    ASSERT_TRUE(StartSession());
+    // The publisher's acceptance reopened all three.
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::UnsubscribeContainerRequest>(50015).size() == 3; }))
+        << Received<gen::UnsubscribeContainerRequest>(50015).size();
+    ASSERT_TRUE(LogIn());
+    // The login closed the two of the earlier login, in request-id order.
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::UnsubscribeContainerRequest>(50015).size() == 5; }));
+    const auto closed = Received<gen::UnsubscribeContainerRequest>(50015);
+    EXPECT_EQ(closed[3].request_id(), "CL-a");
+    EXPECT_EQ(closed[4].request_id(), "CL-c");
+    CPDataHolder holder = m_pHandler->GetDataHolder();
+    SActiveSubscription left;
+    EXPECT_EQ(holder->GetActiveSubscriptions().Size(), 1u);
+    EXPECT_TRUE(holder->GetActiveSubscriptions().GetActiveSubscription("CL-b", left));
 }
