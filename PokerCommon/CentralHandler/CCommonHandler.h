@@ -19,6 +19,7 @@
 #include "PokerCommon/CentralHandler/ENotificationToModule.h"
 #include "PokerCommon/CentralHandler/SCommonErrorDialogData.h"
 #include "PokerCommon/CentralHandler/SessionFlowData.h"
+#include "PokerCommon/CentralHandler/STrackabilityEventData.h"
 #include "PokerCommon/DataStore/CConnectionHealthData.h"
 #include "PokerCommon/GamesTab/EGamePropertiesAttr.h"
 #include "PokerCommon/Positioner/CTablePositioner.h"
@@ -340,6 +341,16 @@ public:
     void UnsubscribeActiveSubscriptions(EActiveSubscriptionType type);
     // Every active subscription closed and reopened with its request ids.
     void RefreshAllActiveSubscriptions();
+    // Side traffic of the session.
+    bool SendWqmWaitingMessagesRequest();
+    bool SendSwitchApplicationActivity(bool toBackground);
+    bool SendVQSActivityReport(long long millisecondsSinceLastAction);
+    bool SendClientTrackabilityEvent(const STrackabilityEventData& event);
+    bool SendSubscribeClientConfigurationRequest(const std::vector<std::string>& services);
+    // A message of the class, filled from JSON, on behalf of a web page: only
+    // class ids on the allow-list ("webcomponent.server.commands.allowed").
+    bool SendServerCommand(int classId, const std::string& json);
+    static bool IsWebServerCommandAllowed(int classId);
     // A web address a command asks to open: http or https with a host, else empty.
     static QString CheckedExternalUrl(const std::string& text);
 

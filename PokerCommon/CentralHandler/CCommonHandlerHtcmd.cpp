@@ -23,6 +23,8 @@ using TCommand = std::map<std::string, std::string>;
 
 // The confirmation the player answers before a command from outside moves money.
 constexpr int kConfirmationDialogId = 2052;
+// The trackability source of tracking data that comes with a command.
+constexpr int kLicenseeCustomTracking = 16;
 
 bool IsWord(const std::string& word, const char* candidate)
 {
@@ -88,6 +90,13 @@ void CCommonHandler::HandleHtcmd(const TCommand& command, EHtcmdOrigin origin)
     if (command.find("Command") == command.end()) {
         Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "HTCMD has no Command field !!! \n");
         return;
+    }
+    const auto tracking = command.find(POKER_TRACKING_DATA_KEY);
+    if (tracking != command.end() && !tracking->second.empty()) {
+        STrackabilityEventData event;
+        event.m_iSource = kLicenseeCustomTracking;
+        event.m_sTrackingData = tracking->second;
+        SendClientTrackabilityEvent(event);
     }
     if (origin != EHtcmdOrigin::Client && IsMoneyMovingHtcmd(command)) {
         AskHtcmdConfirmation(command, origin);

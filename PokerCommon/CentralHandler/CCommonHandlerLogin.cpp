@@ -164,6 +164,7 @@ void CCommonHandler::OnLoginComplete()
         nickname = holder->GetAccountInfo().m_sNickname;
         beginner = holder->GetAccountInfo().m_bBeginner;
     }
+    SendWqmWaitingMessagesRequest();
     // What the earlier login subscribed is closed before this login's own.
     UnsubscribeActiveSubscriptions(EAST_FROM_EARLIER_LOGIN);
     SendRegisterLoggedInClientRequest(nickname, beginner);

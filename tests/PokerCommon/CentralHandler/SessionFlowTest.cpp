@@ -15,7 +15,9 @@
 #include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
 #include "tests/support/CTestSessionPeer.h"
 
+#include "channel/activity_report_request.pb.h"
 #include "channel/client_debug_request.pb.h"
+#include "channel/client_trackability_event.pb.h"
 #include "channel/heart_beat_request.pb.h"
 #include "channel/heart_beat_response.pb.h"
 #include "channel/join_speed_room_request.pb.h"
@@ -623,4 +625,39 @@ TEST_F(SessionFlowTest, EarlierLoginSubscriptionsCloseAtLoginAndStayWhileTheyCan
     SActiveSubscription left;
     EXPECT_EQ(holder->GetActiveSubscriptions().Size(), 1u);
     EXPECT_TRUE(holder->GetActiveSubscriptions().GetActiveSubscription("CL-b", left));
+}
+
+TEST_F(SessionFlowTest, WebPagesSendOnlyAllowedServerCommandsAndTrackingDataIsReported)
+{
+    ASSERT_TRUE(StartSession());
+    struct SCase
+    {
+        int classId;
+        std::string json;
+        bool sent;
+    };
+    const std::vector<SCase> cases{
+        {60609, "{\"millisecondsFromLastAction\": \"1500\", \"unknownField\": 1}", true},
+        {60609, "not json", false},
+        {60204, "", true},
+        {60112, "{}", false}, // logout: not on the allow-list
+        {60108, "{\"tempToken\": \"x\"}", false},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(m_pHandler->SendServerCommand(c.classId, c.json), c.sent) << c.classId << " " << c.json;
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::ActivityReportRequest>(60609).size() == 1; }));
+    EXPECT_EQ(Received<gen::ActivityReportRequest>(60609)[0].milliseconds_from_last_action(), 1500);
+
+    // Tracking data of any command, even an unknown one, is reported once.
+    m_pHandler->HandleHtcmd({{"Command", "nosuchcommand"}, {"pokertrackingdata", "banner-12"}}, EHtcmdOrigin::WebPage);
+    m_pHandler->HandleHtcmd({{"Command", "nosuchcommand"}, {"pokertrackingdata", ""}}, EHtcmdOrigin::WebPage);
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::ClientTrackabilityEvent>(92000).size() == 1; }));
+    PumpEvents(50);
+    const auto events = Received<gen::ClientTrackabilityEvent>(92000);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].source(), gen::CTS_LICENSEE_CUSTOM_TRACKING);
+    EXPECT_EQ(events[0].tracking_data(), "banner-12");
+    EXPECT_FALSE(events[0].has_container_code());
+    const auto frames = ClassIdsOf(First(), 1);
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), 60112), 0);
 }
