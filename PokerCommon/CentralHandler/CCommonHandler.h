@@ -19,7 +19,7 @@
 #include "PokerCommon/CentralHandler/ENotificationToModule.h"
 #include "PokerCommon/CentralHandler/SCommonErrorDialogData.h"
 #include "PokerCommon/CentralHandler/SessionFlowData.h"
-#include "PokerCommon/CentralHandler/STrackabilityEventData.h"
+#include "PokerCommon/Records/STrackabilityEventData.h"
 #include "PokerCommon/DataStore/CConnectionHealthData.h"
 #include "PokerCommon/GamesTab/EGamePropertiesAttr.h"
 #include "PokerCommon/Positioner/CTablePositioner.h"
@@ -39,6 +39,9 @@
 #include <vector>
 
 class QApplication;
+namespace com::corvalde::poker::protocols::generated {
+class ErrorInfo;
+}
 class QQmlApplicationEngine;
 class CQtConnectedTimer;
 class CQtCommonTimer;
@@ -351,6 +354,36 @@ public:
     // class ids on the allow-list ("webcomponent.server.commands.allowed").
     bool SendServerCommand(int classId, const std::string& json);
     static bool IsWebServerCommandAllowed(int classId);
+    // A temporary token for a service; the request id is "TEMPTOKEN:" and a
+    // counter unless the caller gives one.
+    bool SendTempTokenRequest(const std::string& serviceType, const std::string& systemId,
+                              const std::string& requestId);
+    std::string GetNextTemptokenRequestIdOld();
+    // Responsible-gaming refusals and their dialogs.
+    struct SResponsibleGamingDialog
+    {
+        int m_iType = 0;
+        int m_iModality = 2; // -1: not set
+        int m_iIcon = -1;    // -1: not set
+        int m_iButtons = 1;
+        std::string m_sText;
+        bool m_bOldTranslate = true;
+        std::map<std::string, std::string> m_mapParams;
+    };
+    void ShowResponsibleGamingDialog(const SResponsibleGamingDialog& data);
+    void ProcessRGamingErrors(int errorCode, const std::string& message, bool isCashTable, long long gameCode,
+                              long long sessionCode);
+    void ShowRGamingReminderDialog(const std::string& text);
+    void ShowRGamingErrorDialog(const std::string& text, bool withCashier);
+    void ShowRealityCheckError(int code);
+    void ShowSessionCountLimitReachedError(const std::string& text);
+    void ShowRGamingExtendLogoutDialog(bool isCashTable, long long gameCode, const std::string& message,
+                                       const std::vector<long long>& extendTimes, long long sessionCode);
+    void ShowRGamingForceLogoutDialog(bool isCashTable, long long gameCode, const std::string& message);
+    void ShowRGamingSessionExtendedDialog();
+    void ShowRGamingSessionExtendFailedDialog();
+    // The text of the too-many-tables refusal; server names are escaped.
+    static std::string GetSessionCountLimitReachedError(const com::corvalde::poker::protocols::generated::ErrorInfo* info);
     // A web address a command asks to open: http or https with a host, else empty.
     static QString CheckedExternalUrl(const std::string& text);
 
@@ -752,6 +785,7 @@ private:
     std::atomic<long long> m_llRequestCounter{0};
     std::atomic<long long> m_llWLRequestCounter{0};
     std::atomic<long long> m_llHtcmdRequestCounter{0};
+    std::atomic<long long> m_llTemptokenRequestCounter{0};
     std::atomic<int> m_iLastConnectedSequence{-1};
     std::atomic<RIraviServerConnection*> m_pServerConnection{nullptr};
     TCommandHandlers m_mapCommandHandlers;

@@ -144,7 +144,7 @@ bool CCommonHandler::ConfirmHtcmd(const std::string& confirmationId, bool accept
     return true;
 }
 
-void CCommonHandler::RunHtcmd(const TCommand& command, EHtcmdOrigin)
+void CCommonHandler::RunHtcmd(const TCommand& command, EHtcmdOrigin origin)
 {
     const std::string word = command.at("Command");
     const std::string trackingId = GetClientTrackingIDFromHTCMD(command);
@@ -190,6 +190,20 @@ void CCommonHandler::RunHtcmd(const TCommand& command, EHtcmdOrigin)
         }
         Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s HTCMD [%s] - tournament registration is not available\n",
             "HandleHtcmd", word.c_str());
+        return;
+    }
+    if (IsWord(word, "GetTempToken")) {
+        // The page's own word for where it is proves nothing: a token for the
+        // support chat goes only to the client's own web views, never to a
+        // deep link or the start command.
+        const auto claimed = command.find("origin");
+        const bool ownView = origin == EHtcmdOrigin::WebPage || origin == EHtcmdOrigin::Client;
+        if (claimed == command.end() || claimed->second != "OnlineSupportChat" || !ownView) {
+            Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_WRN, "%s: temporary token not given to the %s\n",
+                "HandleHtcmdGetTempToken", OriginName(origin));
+            return;
+        }
+        SendTempTokenRequest("WebChat", std::string(), std::string());
         return;
     }
     if (IsWord(word, "navigateurl")) {

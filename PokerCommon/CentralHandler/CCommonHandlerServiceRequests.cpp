@@ -2,7 +2,7 @@
 // trackability events, and the raw server commands web pages may send.
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
 
-#include "PokerCommon/CentralHandler/STrackabilityEventData.h"
+#include "PokerCommon/Records/STrackabilityEventData.h"
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Logging/Log.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
@@ -11,6 +11,7 @@
 
 #include "channel/activity_report_request.pb.h"
 #include "channel/client_trackability_event.pb.h"
+#include "channel/get_poker_temporary_token_request.pb.h"
 #include "channel/subscribe_client_configuration_request.pb.h"
 #include "channel/switch_application_activity_event.pb.h"
 #include "channel/wqm_get_waiting_messages_request.pb.h"
@@ -138,6 +139,25 @@ bool CCommonHandler::SendServerCommand(int classId, const std::string& json)
         if (!google::protobuf::util::JsonStringToMessage(json, request->GetCommonMsg(), options).ok())
             return false;
     }
+    RIraviServerConnection* connection = GetServerConnection();
+    return connection && connection->Send(request);
+}
+
+std::string CCommonHandler::GetNextTemptokenRequestIdOld()
+{
+    return "TEMPTOKEN:" + std::to_string(++m_llTemptokenRequestCounter);
+}
+
+bool CCommonHandler::SendTempTokenRequest(const std::string& serviceType, const std::string& systemId,
+                                          const std::string& requestId)
+{
+    CPokerSharedPointer<CProtoLayerCommon> request = Make(60185);
+    auto* body = Typed<gen::GetPokerTemporaryTokenRequest>(request);
+    if (!body)
+        return false;
+    body->set_service_type(serviceType);
+    body->set_system_id(systemId);
+    body->set_request_id(requestId.empty() ? GetNextTemptokenRequestIdOld() : requestId);
     RIraviServerConnection* connection = GetServerConnection();
     return connection && connection->Send(request);
 }

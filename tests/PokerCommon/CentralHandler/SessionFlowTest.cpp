@@ -18,6 +18,8 @@
 #include "channel/activity_report_request.pb.h"
 #include "channel/client_debug_request.pb.h"
 #include "channel/client_trackability_event.pb.h"
+#include "channel/error_info.pb.h"
+#include "channel/get_poker_temporary_token_request.pb.h"
 #include "channel/heart_beat_request.pb.h"
 #include "channel/heart_beat_response.pb.h"
 #include "channel/join_speed_room_request.pb.h"
@@ -660,4 +662,102 @@ TEST_F(SessionFlowTest, WebPagesSendOnlyAllowedServerCommandsAndTrackingDataIsRe
     EXPECT_FALSE(events[0].has_container_code());
     const auto frames = ClassIdsOf(First(), 1);
     EXPECT_EQ(std::count(frames.begin(), frames.end(), 60112), 0);
+}
+
+TEST_F(SessionFlowTest, SupportChatTokenOnlyForTheClientsOwnViews)
+{
+    ASSERT_TRUE(StartSession());
+    const std::map<std::string, std::string> ask{{"Command", "GetTempToken"}, {"origin", "OnlineSupportChat"}};
+    struct SCase
+    {
+        std::map<std::string, std::string> command;
+        EHtcmdOrigin origin;
+        bool asked;
+    };
+    const std::vector<SCase> cases{
+        {ask, EHtcmdOrigin::DeepLink, false},
+        {ask, EHtcmdOrigin::CommandLine, false},
+        {{{"Command", "GetTempToken"}, {"origin", "onlinesupportchat"}}, EHtcmdOrigin::WebPage, false},
+        {{{"Command", "GetTempToken"}}, EHtcmdOrigin::WebPage, false},
+        {ask, EHtcmdOrigin::WebPage, true},
+    };
+    size_t expected = 0;
+    for (const SCase& c : cases) {
+        m_pHandler->HandleHtcmd(c.command, c.origin);
+        expected += c.asked ? 1 : 0;
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::GetPokerTemporaryTokenRequest>(60185).size() == expected; }));
+    PumpEvents(50);
+    const auto requests = Received<gen::GetPokerTemporaryTokenRequest>(60185);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].service_type(), "WebChat");
+    EXPECT_EQ(requests[0].request_id(), "TEMPTOKEN:1");
+}
+
+TEST(SessionCountLimitText, ListsTablesAndRegistrationsWithEscapedNames)
+{
+    EXPECT_EQ(CCommonHandler::GetSessionCountLimitReachedError(nullptr), "maximum_active_tables_tournaments_reached_txt");
+    gen::ErrorInfo info;
+    info.set_cash_tables_count(2);
+    gen::ContainerErrorInfo* tournament = info.add_containers_info();
+    tournament->set_container_code(77);
+    tournament->set_name("Sunday <b>\"Big\"</b> & Co");
+    gen::ContainerErrorInfo* kalvira = info.add_containers_info();
+    kalvira->set_container_code(78);
+    kalvira->set_name("K");
+    kalvira->set_srj_type(1);
+    gen::ContainerErrorInfo* plain = info.add_containers_info();
+    plain->set_container_code(79);
+    plain->set_srj_type(-1);
+    EXPECT_EQ(CCommonHandler::GetSessionCountLimitReachedError(&info),
+              "{ref:maximum_active_tables_tournaments_registrations_txt}2 {ref:cash_tables_txt}<br/>"
+              "3 {ref:tournament_registrations_txt}<br/>"
+              "<a href=\"htcmd:opentourbycode?code=77\">Sunday &lt;b&gt;&quot;Big&quot;&lt;/b&gt; &amp; Co</a> (77)<br/>"
+              "<a href=\"htcmd:openkalviratablebycode?code=78\">K</a> (78)<br/>"
+              "<a href=\"htcmd:opentourbycode?code=79\"></a> (79)<br/>"
+              "{ref:active_tables_tournaments_registrations_txt}");
+}
+
+TEST_F(SessionFlowTest, ResponsibleGamingErrorsPickTheirDialogs)
+{
+    UseRecordingModuleFactory();
+    auto pool = CPokerSharedPointer<CCashTable>(new CCashTable());
+    pool->SetTableCode(900);
+    pool->SetSpeedRoomCode(5000);
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        holder->SetTable(900, pool);
+    }
+    ASSERT_TRUE(StartSession());
+    CTestTopModule* manager = Made(EPM_DIALOG_MANAGER, 0);
+    ASSERT_NE(manager, nullptr);
+    manager->Clear();
+    struct SCase
+    {
+        int code;
+        long long game;
+        int dialog;
+        int buttons;
+        const char* gameParam; // nullptr: none
+    };
+    const std::vector<SCase> cases{
+        {2130, 900, 2075, 1, "5000"}, // a fast-fold table is named by its room
+        {2131, 12, 2074, 0x8008, "12"},
+        {737, 12, 2033, 1, nullptr},
+        {2715, 12, 2022, 1 | 16, nullptr},
+        {2719, 12, 2022, 1, nullptr},
+        {2724, 12, 2022, 1 | 16, nullptr},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        m_pHandler->ProcessRGamingErrors(cases[i].code, "server says no", true, cases[i].game, 0);
+        ASSERT_TRUE(manager->WaitFor(i + 1)) << cases[i].code;
+        auto* dialog = dynamic_cast<CCreatePokerDialogNotification*>(manager->At(i).get());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(int(dialog->GetDialogId()), cases[i].dialog) << cases[i].code;
+        EXPECT_EQ(dialog->GetButtonMask(), cases[i].buttons) << cases[i].code;
+        if (cases[i].gameParam)
+            EXPECT_EQ(dialog->GetDialogParams().at("m_llGameCode"), cases[i].gameParam) << cases[i].code;
+    }
+    auto* extend = dynamic_cast<CCreatePokerDialogNotification*>(manager->At(1).get());
+    EXPECT_EQ(extend->GetDialogParams().at("listExtendTimeSize"), "0");
 }
