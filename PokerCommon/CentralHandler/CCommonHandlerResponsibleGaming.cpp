@@ -96,14 +96,12 @@ void CCommonHandler::ShowRGamingSessionExtendFailedDialog()
 void CCommonHandler::ProcessRGamingErrors(int errorCode, const std::string& message, bool isCashTable,
                                           long long gameCode, long long)
 {
-    int regulation = 0;
     {
         CPDataHolder holder = GetDataHolder();
         if (CPokerSharedPointer<CCashTable> table = holder->GetTable(gameCode)) {
             if (table->GetSpeedRoomCode() > 0)
                 gameCode = table->GetSpeedRoomCode();
         }
-        regulation = holder->GetRegulationData().m_iRegulationType;
     }
     if (errorCode == 2130) {
         ShowRGamingForceLogoutDialog(isCashTable, gameCode, message);
@@ -113,9 +111,8 @@ void CCommonHandler::ProcessRGamingErrors(int errorCode, const std::string& mess
         ShowRGamingExtendLogoutDialog(isCashTable, gameCode, message, {}, 0);
         return;
     }
-    // The Italian regulator's own error dialogs are not part of this client
-    // yet: under that regulation its codes take the general path.
-    (void)regulation;
+    // The Italian regulator's own error dialogs (codes 2070 to 2089) are not
+    // part of this client yet: its codes take the general path.
     if (errorCode == 737) {
         ShowRealityCheckError(errorCode);
         return;

@@ -34,7 +34,11 @@
 #include "publisher/subscribe_container_request.pb.h"
 #include "publisher/unsubscribe_container_request.pb.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <random>
 
@@ -760,4 +764,35 @@ TEST_F(SessionFlowTest, ResponsibleGamingErrorsPickTheirDialogs)
     }
     auto* extend = dynamic_cast<CCreatePokerDialogNotification*>(manager->At(1).get());
     EXPECT_EQ(extend->GetDialogParams().at("listExtendTimeSize"), "0");
+}
+
+// A logged-in session with nothing to do but heart-beats keeps its threads
+// asleep. The figure is recorded; the bound is wide on purpose (the target
+// is well under one percent), so a loaded machine does not fail it.
+TEST_F(SessionFlowTest, IdleSessionSleepsBetweenBeats)
+{
+    m_llHeartBeatPeriodMs = 250;
+    peer.Options().m_sHeartBeatProperties = "{\"requestTime\":\"250\"}";
+    secondPeer.Options().m_sHeartBeatProperties = peer.Options().m_sHeartBeatProperties;
+    ASSERT_TRUE(StartSession());
+    ASSERT_TRUE(LogIn());
+    PumpEvents(200);
+    const auto cpuNow = [] {
+        timespec spent{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+        return double(spent.tv_sec) + double(spent.tv_nsec) / 1e9;
+    };
+    QElapsedTimer wall;
+    const double before = cpuNow();
+    wall.start();
+    QEventLoop loop;
+    QTimer::singleShot(4000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double share = (cpuNow() - before) / (double(wall.elapsed()) / 1000.0);
+    const auto beats = Received<gen::HeartBeatRequest>(60250);
+    EXPECT_GE(beats.size(), 5u);
+    RecordProperty("idle_cpu_percent_of_one_core", std::to_string(share * 100.0));
+    std::printf("idle logged-in session: %.3f%% of one core over %.1f s (%zu beats)\n", share * 100.0,
+                double(wall.elapsed()) / 1000.0, beats.size());
+    EXPECT_LT(share, 0.25);
 }
