@@ -300,6 +300,9 @@ public:
     // An answer to the heart-beat request of that time arrived now.
     void HandleHeartBeatResponse(long long requestTimeMs);
     void HandleReconnectDebugInfo();
+    // The machine's specification goes to the server a while after login.
+    void SendClientSpecsRequest();
+    void SendVideoCardInfoToServer();
     // The server restored the session: outage records reset, client
     // registered again.
     void OnReconnectAccepted();

@@ -170,6 +170,7 @@ void CCommonHandler::OnLoginComplete()
     SendRegisterLoggedInClientRequest(nickname, beginner);
     SendSettingsKeptForLogin();
     ExecutePostponedActionsAfterLogin();
+    SendClientSpecsRequest();
     InactivityRestartTimer();
     // The watchdog starts clean: nothing sent before the login counts.
     CPDataHolder holder = GetDataHolder();

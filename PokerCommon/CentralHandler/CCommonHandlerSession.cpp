@@ -6,6 +6,10 @@
 
 #include "PokerCommon/CentralHandler/Gui/CCommonHandlerGui.h"
 #include "PokerCommon/Logging/Log.h"
+#include "PokerCommon/Protocol/CProtoLayerFactory.h"
+#include "PokerCommon/Protocol/Timer/COnTimerClientSpec.h"
+
+#include <cstdio>
 #include "PokerCommon/Protocol/Connection/CSocketNotifications.h"
 #include "notifications/ConnectionTracking/CDisconnectionWindowNotifications.h"
 #include "notifications/ConnectionTracking/EClientConnectionTracking.h"
@@ -19,6 +23,7 @@ constexpr int kServerTimeRequest = 50025;
 constexpr int kWqmGetWaitingMessagesRequest = 60204;
 constexpr int kHeartBeatJobIdentity = 12;
 constexpr int kReconnectDialogId = 2054;
+constexpr int kClientSpecsRequest = 60015;
 
 CPokerSharedPointer<RIraviShareCommunication> Plain(int id, const char* name, EPokerModules type = EPokerModules(-1))
 {
@@ -377,4 +382,23 @@ bool CCommonHandler::HandleNotificationPokerLogginCancelledByUser(CPokerSharedPo
     ClearPostponedActions();
     RemoveCloseLoginModuleOnTimer();
     return false;
+}
+
+void CCommonHandler::SendClientSpecsRequest()
+{
+    SOnTimerObjectParams params;
+    params.m_eType = EOTOT_CLIENT_SPEC;
+    params.m_iIdentity = kClientSpecsRequest;
+    params.m_iInterval = static_cast<long long>(COnTimerClientSpec::s_iWaitBeforeSendSeconds) * 1000;
+    params.m_pMessage =
+        CPokerSharedPointer<CProtoLayerCommon>(CProtoLayerFactory::GetObjectByClassId(kClientSpecsRequest));
+    m_pTimerWorker->AddProcessor(params);
+}
+
+void CCommonHandler::SendVideoCardInfoToServer()
+{
+    const std::string text = GetVideoCardInfo();
+    std::printf("%s\n", text.c_str());
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: %s \n", "SendVideoCardInfoToServer", text.c_str());
+    SendDebugToServer(text);
 }

@@ -212,14 +212,16 @@ TEST_F(SessionFlowTest, LoginRoadSendsItsRequestsInOrder)
 
     ASSERT_TRUE(LogIn());
     ASSERT_TRUE(WaitUntil([&] { return Received<gen::JoinSpeedRoomRequest>(10063).size() == 1; }));
+    // The machine's specification is due a while after the login.
+    EXPECT_TRUE(m_pHandler->GetTimerWorker().IsProcessorExist(EOTOT_CLIENT_SPEC, 60015));
     // The road: handshake, registration, login, the logged-in registration,
     // then what waited for the login.
     std::vector<int32_t> road;
     for (int32_t id : ClassIdsOf(First(), 1)) {
-        if (id == 60200 || id == 50001 || id == 60108 || id == 50002 || id == 10063)
+        if (id == 60200 || id == 50001 || id == 60108 || id == 60204 || id == 50002 || id == 10063)
             road.push_back(id);
     }
-    EXPECT_EQ(road, (std::vector<int32_t>{60200, 50001, 60108, 50002, 10063}));
+    EXPECT_EQ(road, (std::vector<int32_t>{60200, 50001, 60108, 60204, 50002, 10063}));
     const auto registration = Received<gen::RegisterClientRequest>(50001).front();
     EXPECT_EQ(registration.client_platform(), 27);
     EXPECT_TRUE(registration.subscribe_client_services());
