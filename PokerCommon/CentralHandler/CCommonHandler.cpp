@@ -470,8 +470,15 @@ void CCommonHandler::HandleDeepLink(const QString& url)
             "CCommonHandler::HandleDeepLink");
         return;
     }
-    std::lock_guard<std::mutex> lock(m_htcmdMutex);
-    m_vecPendingHtcmd.push_back(text.toStdString());
+    {
+        std::lock_guard<std::mutex> lock(m_htcmdMutex);
+        m_vecPendingHtcmd.push_back(text.toStdString());
+        m_vecPendingHtcmdOrigins.push_back(EHtcmdOrigin::DeepLink);
+        if (!m_bPublisherConnected)
+            return;
+    }
+    // The session is up: the link runs now.
+    RunKeptHtcmdCommands();
 }
 
 void CCommonHandler::ExecuteCommandlineHTCMD(const std::string& text)
@@ -480,6 +487,7 @@ void CCommonHandler::ExecuteCommandlineHTCMD(const std::string& text)
         return;
     std::lock_guard<std::mutex> lock(m_htcmdMutex);
     m_vecPendingHtcmd.push_back(text);
+    m_vecPendingHtcmdOrigins.push_back(EHtcmdOrigin::CommandLine);
 }
 
 std::vector<std::string> CCommonHandler::GetPendingHtcmdCommands()

@@ -9,6 +9,7 @@
 #include "tests/support/CTestPki.h"
 #include "tests/support/TestWait.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -48,7 +49,12 @@ protected:
             for (auto& [key, made] : m_made)
                 made->Clear();
         }
-        return WaitUntil([&] { return !server.Frames().empty() && server.HasClient(); });
+        // The start's balance-source report may follow the session opener;
+        // it is awaited so that a test clearing the record sees only its own.
+        return WaitUntil([&] {
+            const std::vector<int32_t> ids = server.ClassIds();
+            return server.HasClient() && std::find(ids.begin(), ids.end(), 60004) != ids.end();
+        });
     }
 
     // Stops the peer and waits until the client sees its link down.
