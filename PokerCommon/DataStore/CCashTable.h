@@ -9,11 +9,22 @@
 #include <string>
 #include <vector>
 
+namespace com::corvalde::poker::protocols::generated {
+class CashGrid;
+class CashSide;
+}
+
 // A lobby table record as the data store keeps it.
 class CCashTable
 {
 public:
+    explicit CCashTable(long long code = -1) : m_llTableCode(code) {}
     virtual ~CCashTable() = default;
+
+    // Merging of lobby pushes: the record is created when missing and only
+    // the fields the message carries change.
+    void FillCashTableGridInfo(const com::corvalde::poker::protocols::generated::CashGrid& grid);
+    void FillCashTableSideInfo(const com::corvalde::poker::protocols::generated::CashSide& side);
 
     long long GetTableCode() const { return m_llTableCode; }
     void SetTableCode(long long code) { m_llTableCode = code; }

@@ -3,7 +3,7 @@
 #include "PokerCommon/Core/CPokerSharedNotification.h"
 #include "PokerCommon/DataStore/CJackpotsData.h"
 #include "PokerCommon/DataStore/CPointsTypeData.h"
-#include "PokerCommon/DataStore/SUrlPack.h"
+#include "PokerCommon/Records/SUrlPack.h"
 #include "lobby/Styles/CTableStyleDecoder.h"
 #include "notifications/Table/STableThemeEditorTableData.h"
 
