@@ -171,7 +171,7 @@ bool CPokerDataHolder::ParseTournamentPlayerRegistrationsEvent(const gen::Tourna
                 entry = m_TournamentSelfRegistrations.AddOrUpdateTournamentRegistration(
                     code, m_TournamentSelfRegistrations.CreateTournamentSelfRegistration(registrationCode));
             if (registration.has_currency_rate())
-                entry->SetCurrencyRate(CProtoLayerFactory::BigDecToDouble(registration.currency_rate(), 2));
+                entry->SetCurrencyRate(CProtoLayerFactory::BigDecToDouble(registration.currency_rate(), 0));
             if (registration.has_message())
                 entry->SetSelfEntryMessage(registration.message());
             if (registration.has_registration_method())
