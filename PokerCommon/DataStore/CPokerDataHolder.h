@@ -479,7 +479,9 @@ public:
     void SetServerTime(const SServerTime& time) { m_ServerTime = time; }
     bool IsServerTimeShown() const { return m_bServerTimeShown; }
     void SetShowServerTime(bool shown) { m_bServerTimeShown = shown; }
-    // The server's current time in seconds (the local clock plus the difference).
+    // The server's current time (the local clock plus the difference), in
+    // seconds and in milliseconds.
+    long long GetServerTimeSeconds() const;
     long long GetServerTimeMs() const;
     long long GetUTCTimeDiff(long long t) const { return t - m_ServerTime.m_llTimeDiff; }
     // A server time (seconds) moved into the zone the player sees times in.
@@ -757,7 +759,7 @@ private:
     SPlayerBalanceInfo m_BalanceInfo;
     bool m_bRealBalanceSet = false;
     std::string m_sNetworkCurrency;
-    double m_dCurrencyRate = 0.0;
+    double m_dCurrencyRate = 1.0;
     std::map<std::string, double> m_mapCurrencyRates;
     SServerTime m_ServerTime;
     bool m_bServerTimeShown = ServerTimeShownByDefault();

@@ -5,6 +5,7 @@
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Helpers/DateTimeFormat.h"
 
+#include <chrono>
 #include <ctime>
 
 bool CPokerDataHolder::ServerTimeShownByDefault()
@@ -79,9 +80,17 @@ double CPokerDataHolder::GetCurrencyRate(const std::string& currency) const
     return currency == m_AccountInfo.m_sCurrencyCode ? 1.0 : 0.0;
 }
 
-long long CPokerDataHolder::GetServerTimeMs() const
+long long CPokerDataHolder::GetServerTimeSeconds() const
 {
     return static_cast<long long>(std::time(nullptr)) + m_ServerTime.m_llTimeDiff;
+}
+
+long long CPokerDataHolder::GetServerTimeMs() const
+{
+    const long long localMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count();
+    return localMs + m_ServerTime.m_llTimeDiff * 1000;
 }
 
 long long CPokerDataHolder::GetConvertTime(long long t) const
