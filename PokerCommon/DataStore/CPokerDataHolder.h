@@ -23,6 +23,7 @@
 #include "PokerCommon/DataStore/SSelfTournament.h"
 #include "PokerCommon/DataStore/SStoreBookkeeping.h"
 #include "PokerCommon/DataStore/Urls/CPokerUrlsHandler.h"
+#include "PokerCommon/DataStore/LobbyContent/CLobbyContentData.h"
 // player notes
 #include "PokerCommon/HandHistory/SPlayerNoteData.h"
 // money in play
@@ -310,6 +311,17 @@ public:
     void RemovePlayHtcmdRequestedData(const std::string& key) { m_mapPlayHtcmd.erase(key); }
     const std::string& GetLoginTimeStamp() const { return m_sLoginTimeStamp; }
     void SetLoginTimeStamp(const std::string& stamp) { m_sLoginTimeStamp = stamp; }
+
+    // ---- lobby content: pages, view filters, navigation ----
+    CLobbyContentData& GetLobbyContentData() { return m_LobbyContent; }
+    const CLobbyContentData& GetLobbyContentData() const { return m_LobbyContent; }
+    // The stored rate of a currency (1 for the wallet's own); false when no
+    // rate is known, so that no amount is converted with a made-up rate.
+    bool FindCurrencyRate(const std::string& currency, double& rate) const;
+    bool GetTournamentMoneyEnabled() const { return m_bTournamentMoneyEnabled; }
+    void SetTournamentMoneyEnabled(bool enabled) { m_bTournamentMoneyEnabled = enabled; }
+    const std::string& GetTournamentMoneyCurrency() const { return m_sTournamentMoneyCurrency; }
+    void SetTournamentMoneyCurrency(const std::string& currency) { m_sTournamentMoneyCurrency = currency; }
 
     // ---- session strings used in URL tags ----
     // The password the player typed; a secret: never logged, never in a URL.
@@ -720,6 +732,9 @@ private:
     std::recursive_mutex m_Mutex;
     CPokerUrlsHandler m_UrlsHandler{*this};
     CServerConfig m_ServerConfig;
+    CLobbyContentData m_LobbyContent{*this};
+    bool m_bTournamentMoneyEnabled = false;
+    std::string m_sTournamentMoneyCurrency;
     pokerSize_t m_sDefaultTableSize{1024, 726};
     pokerSize_t m_sMinTableSize{480, 340};
     pokerSize_t m_sMaxTableSize{2560, 1815};

@@ -80,6 +80,20 @@ double CPokerDataHolder::GetCurrencyRate(const std::string& currency) const
     return currency == m_AccountInfo.m_sCurrencyCode ? 1.0 : 0.0;
 }
 
+bool CPokerDataHolder::FindCurrencyRate(const std::string& currency, double& rate) const
+{
+    const auto it = m_mapCurrencyRates.find(currency);
+    if (it != m_mapCurrencyRates.end()) {
+        rate = it->second;
+        return true;
+    }
+    if (!currency.empty() && currency == m_BalanceInfo.m_sWalletCurrency) {
+        rate = 1.0;
+        return true;
+    }
+    return false;
+}
+
 long long CPokerDataHolder::GetServerTimeSeconds() const
 {
     return static_cast<long long>(std::time(nullptr)) + m_ServerTime.m_llTimeDiff;
