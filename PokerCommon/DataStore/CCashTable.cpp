@@ -94,8 +94,12 @@ void CCashTable::FillCashTableSideInfo(const com::corvalde::poker::protocols::ge
         side.SetHighestStack(Amount(s.sp_highest_stack()));
     if (s.has_has_playing_players_list() || s.playing_players_list_size() > 0) {
         std::vector<std::string> names;
-        for (const auto& player : s.playing_players_list())
+        std::vector<int> places;
+        for (const auto& player : s.playing_players_list()) {
             names.push_back(player.nick_name());
+            places.push_back(player.has_seat_index() ? player.seat_index() : -1);
+        }
         m_vecPlayingNickNames = names;
+        m_vecPlayingPlaces = places;
     }
 }

@@ -312,6 +312,18 @@ public:
     const std::string& GetLoginTimeStamp() const { return m_sLoginTimeStamp; }
     void SetLoginTimeStamp(const std::string& stamp) { m_sLoginTimeStamp = stamp; }
 
+    // ---- seat places (1 to 10 on a ten-place layout) and seat indexes
+    // (0-based among a table's seats) (CPokerDataHolderSeats.cpp) ----------
+    static int GetDeafultSeatIndex(int seatCount, int place);
+    static int GetStudSeatIndex(int seatCount, int place);
+    static int GetDeafultSeatPlace(int seatCount, int seatNumber);
+    static int GetStudSeatPlace(int seatCount, int seatNumber);
+    // 0 for a table in neither registry or without grid information.
+    int GetSeatIndex(long long tableCode, int place) const;
+    int GetSeatPlace(long long tableCode, int seatNumber) const;
+    // The place of the first free seat; 0 when none is known.
+    int GetTableFirstFreeSeatIndex(long long tableCode) const;
+
     // ---- lobby content: pages, view filters, navigation ----
     CLobbyContentData& GetLobbyContentData() { return m_LobbyContent; }
     const CLobbyContentData& GetLobbyContentData() const { return m_LobbyContent; }
