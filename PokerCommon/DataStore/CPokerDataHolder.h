@@ -20,6 +20,7 @@
 #include "PokerCommon/DataStore/SRegulationData.h"
 #include "PokerCommon/Records/SUrlPack.h"
 #include "PokerCommon/DataStore/CServerConfig.h"
+#include "PokerCommon/DataStore/CConnectionHealthData.h"
 #include "PokerCommon/DataStore/SSelfTournament.h"
 #include "PokerCommon/DataStore/SStoreBookkeeping.h"
 #include "PokerCommon/DataStore/Urls/CPokerUrlsHandler.h"
@@ -323,6 +324,9 @@ public:
     int GetSeatPlace(long long tableCode, int seatNumber) const;
     // The place of the first free seat; 0 when none is known.
     int GetTableFirstFreeSeatIndex(long long tableCode) const;
+
+    // Reconnect and heartbeat counters, log upload configuration and flags.
+    CConnectionHealthData& GetConnectionHealthData() { return m_ConnectionHealth; }
 
     // ---- lobby content: pages, view filters, navigation ----
     CLobbyContentData& GetLobbyContentData() { return m_LobbyContent; }
@@ -745,6 +749,7 @@ private:
     CPokerUrlsHandler m_UrlsHandler{*this};
     CServerConfig m_ServerConfig;
     CLobbyContentData m_LobbyContent{*this};
+    CConnectionHealthData m_ConnectionHealth;
     bool m_bTournamentMoneyEnabled = false;
     std::string m_sTournamentMoneyCurrency;
     pokerSize_t m_sDefaultTableSize{1024, 726};
