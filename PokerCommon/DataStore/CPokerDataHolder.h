@@ -524,6 +524,14 @@ public:
     bool IsServiceEnabled(EPokerServices service) const;
     // The service's configuration text, empty for an unknown service.
     std::string GetServiceConfigurationProperty(EPokerServices service) const;
+    // A new client configuration: every service goes except the lottery
+    // sit-and-go service (16), which survives.
+    void ResetClientServices();
+    // The "trackingControl" service's list of usage-tracking actions not to
+    // report: {"disableTracking": [{"sourceCode": s, "actionCodes": [...]}]};
+    // an empty code list disables every action of the source.
+    void ProcessTrackabilityActionsDisabled(const std::string& json);
+    bool IsTrackabilityActionEnabled(int source, int action) const;
 
     // Responsible gaming and promotions.
     bool GetPanicButton() const { return m_bPanicButton; }
@@ -750,6 +758,7 @@ private:
     CServerConfig m_ServerConfig;
     CLobbyContentData m_LobbyContent{*this};
     CConnectionHealthData m_ConnectionHealth;
+    std::map<int, std::set<int>> m_mapTrackabilityDisabled;
     bool m_bTournamentMoneyEnabled = false;
     std::string m_sTournamentMoneyCurrency;
     pokerSize_t m_sDefaultTableSize{1024, 726};

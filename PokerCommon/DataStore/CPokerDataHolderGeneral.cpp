@@ -5,6 +5,10 @@
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Helpers/DateTimeFormat.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <chrono>
 #include <ctime>
 
@@ -189,4 +193,41 @@ std::string CPokerDataHolder::FindPoolSetting(const TPoolSettings& pools, const 
         return std::string();
     const auto setting = it->second.find(name);
     return setting == it->second.end() ? std::string() : setting->second;
+}
+
+void CPokerDataHolder::ResetClientServices()
+{
+    const auto kept = m_mapClientServices.find(EPokerServices(16));
+    if (kept == m_mapClientServices.end()) {
+        m_mapClientServices.clear();
+        return;
+    }
+    const SServiceData lottery = kept->second;
+    m_mapClientServices.clear();
+    m_mapClientServices[EPokerServices(16)] = lottery;
+}
+
+void CPokerDataHolder::ProcessTrackabilityActionsDisabled(const std::string& json)
+{
+    m_mapTrackabilityDisabled.clear();
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json));
+    if (!document.isObject() || document.object().isEmpty())
+        return;
+    for (const QJsonValue& element : document.object().value(QStringLiteral("disableTracking")).toArray()) {
+        const QJsonObject entry = element.toObject();
+        if (entry.isEmpty() || !entry.contains(QStringLiteral("sourceCode")))
+            continue;
+        std::set<int> actions;
+        for (const QJsonValue& code : entry.value(QStringLiteral("actionCodes")).toArray())
+            actions.insert(code.toInt(0));
+        m_mapTrackabilityDisabled[entry.value(QStringLiteral("sourceCode")).toInt(0)] = actions;
+    }
+}
+
+bool CPokerDataHolder::IsTrackabilityActionEnabled(int source, int action) const
+{
+    const auto it = m_mapTrackabilityDisabled.find(source);
+    if (it == m_mapTrackabilityDisabled.end())
+        return true;
+    return !it->second.empty() && it->second.count(action) == 0;
 }
