@@ -427,6 +427,15 @@ public:
     {
         return m_setExternalResources.count({downloader, name}) > 0;
     }
+    // The names registered by one downloader; empty when none.
+    std::set<std::string> GetTypeResourcesRegistered(EPokerServices downloader) const
+    {
+        std::set<std::string> names;
+        for (const auto& [service, name] : m_setExternalResources)
+            if (service == downloader)
+                names.insert(name);
+        return names;
+    }
 
     // Whether the log upload thread was started in this run of the client.
     bool GetFileUploadThreadStarted() const { return m_bFileUploadThreadStarted; }
