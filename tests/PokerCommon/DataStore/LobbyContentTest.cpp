@@ -182,7 +182,8 @@ TEST_F(LobbyContentTest, RecommendedGameResetsOnANewKindAndChecksAffordabilityOn
     game->set_type(gen::WCT_RECOMMENDED_GAME);
     game->mutable_game_category_data()->set_sub_container_type(2);
     Apply(change);
-    const SWidgetContainerData& reset = Read(1).m_vecWidgets[0].m_vecContainers[0];
+    const SLobbyContentData changed = Read(1);
+    const SWidgetContainerData& reset = changed.m_vecWidgets[0].m_vecContainers[0];
     EXPECT_EQ(reset.m_eSubContainerType, 2);
     EXPECT_EQ(reset.m_sCurrency, "");
     EXPECT_EQ(reset.m_iStartDate, 0);
