@@ -8,6 +8,7 @@
 #include "PokerCommon/DataStore/SPlayerToken.h"
 #include "PokerCommon/DataStore/CCommonSettingsData.h"
 #include "PokerCommon/DataStore/CLogInOutMessagesData.h"
+#include "PokerCommon/DataStore/CSessionStateData.h"
 // General items: account, balances, server time, services, promotions, pools.
 #include "PokerCommon/DataStore/CBonusData.h"
 #include "PokerCommon/DataStore/CFavoritesData.h"
@@ -349,6 +350,9 @@ public:
     void RemoveClosedTable(long long code) { m_setClosedTables.erase(code); }
     bool IsClosedTable(long long code) const { return m_setClosedTables.count(code) > 0; }
     CLogInOutMessagesData& GetLogInOutMessagesData() { return m_LogInOutMessagesData; }
+    // What the session's server messages store (heartbeat, regulation records, URL requests).
+    CSessionStateData& GetSessionState() { return m_SessionState; }
+    const CSessionStateData& GetSessionState() const { return m_SessionState; }
     // -----------------------------------------------------------------------
 
     // ---- games-tab attribute badges: tournament speed limits, bingo templates
@@ -574,6 +578,7 @@ private:
     // closed tables, log-in/out messages, tournament open tables
     std::set<long long> m_setClosedTables;
     CLogInOutMessagesData m_LogInOutMessagesData;
+    CSessionStateData m_SessionState;
     // money in play: tickets, quick deposit, external balance, selected view
     std::map<long long, CPokerSharedPointer<STicketData>> m_mapTickets;
     long long m_llQDTreshHold = 0;

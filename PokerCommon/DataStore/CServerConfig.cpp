@@ -31,6 +31,7 @@ CServerConfig CServerConfig::LoadFromConfiguration()
         result.m_sCasinoShortName = config->GetValue("casino-short-name");
         result.m_sCasinoLongName = config->GetValue("casino-long-name");
         result.m_sSystemId = config->GetValue("systemId");
+        result.m_iPublisherReconnectionRequestTimeOut = config->GetValueAsInt("publisherReconnectionRequestTimeOut", 0);
     }
 
     // The server list keeps its document order; an entry without an address

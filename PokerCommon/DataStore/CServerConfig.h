@@ -20,6 +20,9 @@ struct CServerConfig
     std::string m_sCasinoShortName;
     std::string m_sCasinoLongName;
     std::string m_sSystemId;
+    // Seconds between re-registrations after the lobby data service dropped
+    // the client ("publisherReconnectionRequestTimeOut"); 0 when not set.
+    int m_iPublisherReconnectionRequestTimeOut = 0;
 
     // Reads the shipped client configuration; missing values keep the defaults.
     static CServerConfig LoadFromConfiguration();
