@@ -94,7 +94,8 @@ void CPokerGetURLsResponseHandler::Handle(CPokerSharedPointer<CProtoLayerCommon>
     }
     if (body->error_code() != 0) {
         Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "HandleGetUrlResponse:: Handle error[ %d ]! \n", body->error_code());
-        POKER_SESSION_FLOW(SendErrorCodeDebugInfo, kUrlsResponseClassId, body->error_code(), false);
+        // The error was not handled here: the report says so.
+        POKER_SESSION_FLOW(SendErrorCodeDebugInfo, kUrlsResponseClassId, body->error_code(), true);
         return;
     }
     const bool keepHtcmd = Config().GetValueAsBool("dl.pokerclient.default.htcmd_in_url.enable", false);
