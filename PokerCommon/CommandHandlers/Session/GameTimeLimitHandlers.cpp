@@ -3,7 +3,6 @@
 #include "PokerCommon/CommandHandlers/Session/SessionHandlerSupport.h"
 #include "PokerCommon/Helpers/DateTimeFormat.h"
 #include "PokerCommon/Helpers/SessionTime.h"
-#include "notifications/Table/CPokerReadActiveFocusTableData.h"
 
 #include "channel/regulation_game_time_limit_event.pb.h"
 #include "channel/set_weekly_game_time_limit_event.pb.h"
@@ -24,10 +23,7 @@ void DeliverWarning(CPokerSharedPointer<CWeeklyGameTimeLimitWarningNotification>
         return;
     const auto tables = TableWindows();
     for (const auto& [code, table] : tables) {
-        CPokerSharedPointer<CPokerReadActiveFocusTableData> focus(
-            CPokerReadActiveFocusTableData::Construct(EPokerModules(0), 0));
-        table->ReadData(TSessionNotification(focus));
-        if (focus->GetActiveFocus()) {
+        if (HasActiveFocus(table)) {
             central->NotifyModule(Up(warning), table, true);
             return;
         }

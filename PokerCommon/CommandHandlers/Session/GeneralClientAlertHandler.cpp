@@ -3,7 +3,6 @@
 #include "PokerCommon/CommandHandlers/Session/SessionHandlerSupport.h"
 #include "PokerCommon/DataStore/CCashTable.h"
 #include "notifications/ModuleTree/CMainLobbyFocusNotification.h"
-#include "notifications/Table/CPokerReadActiveFocusTableData.h"
 
 #include "channel/general_client_alert.pb.h"
 
@@ -27,10 +26,7 @@ void DeliverToFocusedCashTable(CPokerSharedPointer<CCreatePokerDialogNotificatio
     if (!central)
         return;
     for (const auto& [code, table] : TableWindows()) {
-        CPokerSharedPointer<CPokerReadActiveFocusTableData> focus(
-            CPokerReadActiveFocusTableData::Construct(EPokerModules(0), 0));
-        table->ReadData(TSessionNotification(focus));
-        if (focus->GetActiveFocus() && IsCashTable(*central, code)) {
+        if (HasActiveFocus(table) && IsCashTable(*central, code)) {
             central->NotifyModule(Up(dialog), table, true);
             return;
         }

@@ -3,6 +3,7 @@
 #include "PokerCommon/Helpers/CurrencyHelpers.h"
 #include "PokerCommon/Helpers/MoneyFormat.h"
 #include "lobby/Styles/CPokerStyles.h"
+#include "notifications/Table/CPokerReadActiveFocusTableData.h"
 
 #include <QJsonDocument>
 
@@ -45,6 +46,14 @@ void RunOnClientThread(std::function<void()> task)
         return true;
     });
     central->Notify(CPokerSharedPointer<RIraviShareCommunication>(new CClientThreadTask(std::move(task))), false);
+}
+
+bool HasActiveFocus(const CPokerSharedPointer<RIraviObject>& table)
+{
+    CPokerSharedPointer<CPokerReadActiveFocusTableData> focus(
+        CPokerReadActiveFocusTableData::Construct(EPokerModules(0), 0));
+    table->ReadData(CPokerSharedPointer<RIraviShareCommunication>(focus));
+    return focus->GetActiveFocus();
 }
 
 std::vector<std::pair<long long, CPokerSharedPointer<RIraviObject>>> TableWindows()

@@ -115,6 +115,10 @@ void RunOnClientThread(std::function<void()> task);
 // The table windows in the holder's order, each with its code.
 std::vector<std::pair<long long, CPokerSharedPointer<RIraviObject>>> TableWindows();
 
+// Asks a table window, synchronously, whether it has the active focus: only
+// from the client thread (see RunOnClientThread).
+bool HasActiveFocus(const CPokerSharedPointer<RIraviObject>& table);
+
 // A flag of a server JSON configuration: the JSON value true or the text
 // "true" both mean on.
 inline bool JsonFlag(const QJsonValue& value)
