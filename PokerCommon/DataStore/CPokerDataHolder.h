@@ -34,7 +34,7 @@
 #include "PokerCommon/DataStore/Notifications/SNotificationData.h"
 #include "PokerCommon/DataStore/SLeaderboardSubscriptionInfo.h"
 // start-up configuration
-#include "PokerCommon/DataStore/CLoginSupportedCasino.h"
+#include "PokerCommon/Records/CLoginSupportedCasino.h"
 #include "PokerCommon/DataStore/SBettingTypeValue.h"
 #include "PokerCommon/Helpers/ClientFeatures.h"
 

@@ -7,6 +7,7 @@
 //                                        (CPokerSharedNotification, ...) or
 //                                        another concrete class of the family
 //     POKER_FIELD(Type, Name, Default)   GetName / SetName
+//     POKER_FILTERED_FIELD(Type, Name, Default, Filter)  the setter stores Filter(value)
 //     POKER_FLAG(Name, Default)          IsName / SetName (bool)
 //     POKER_LIST(Type, Name, Adder)      Adder appends, GetName, SetName, ClearName
 //     POKER_MAP(Name, Adder, Getter)     Adder(key, value) replaces, Getter(key)
@@ -73,6 +74,15 @@ using TStringMap = std::map<std::string, std::string>;
         using Field##_type = T;                                                                      \
         virtual const Field##_type& Get##Field() const { return m_##Field; }                         \
         virtual void Set##Field(const Field##_type& value) { m_##Field = value; }                    \
+    private:                                                                                         \
+        Field##_type m_##Field = Default;
+
+// A field whose setter stores Filter(value) instead of the value.
+#define POKER_FILTERED_FIELD(T, Field, Default, Filter)                                               \
+    public:                                                                                          \
+        using Field##_type = T;                                                                      \
+        virtual const Field##_type& Get##Field() const { return m_##Field; }                         \
+        virtual void Set##Field(const Field##_type& value) { m_##Field = Filter(value); }            \
     private:                                                                                         \
         Field##_type m_##Field = Default;
 

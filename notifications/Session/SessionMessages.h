@@ -5,5 +5,13 @@
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/MessageClass/PokerMessageClass.h"
 #include "notifications/Session/SessionRecords.h"
+#include "PokerCommon/Records/CLoginSupportedCasino.h"
+
+namespace SessionMessages {
+inline CLoginSupportedCasino WithoutCredentials(const CLoginSupportedCasino& casino)
+{
+    return casino.WithoutCredentials();
+}
+} // namespace SessionMessages
 
 #include "notifications/Session/SessionMessages.def"

@@ -108,3 +108,22 @@ TEST(SessionMessagesTest, ReleasingTheLastPointerReleasesTheNestedMessage)
     dialog = CPokerSharedPointer<CCreatePokerDialogNotification>();
     EXPECT_EQ(nested.UseCount(), 1);
 }
+
+TEST(SessionMessagesTest, CasinoSwitchCarriesNoCredentials)
+{
+    CLoginSupportedCasino casino;
+    casino.SetCasinoName("north");
+    casino.SetPassword("hunter2");
+    casino.SetLoginVars({{"username", "alice"}, {"Password", "hunter2"}, {"user_pwd", "x"}, {"clientSecret", "y"},
+                         {"tempToken", "T-1"}});
+    CReconnectToAnotherCasinoNotification reconnect;
+    reconnect.SetSupportedCasino(casino);
+    CAutoLoginToAnotherCasinoNotification autoLogin;
+    autoLogin.SetLoginToCasino(casino);
+    for (const CLoginSupportedCasino* carried : {&reconnect.GetSupportedCasino(), &autoLogin.GetLoginToCasino()}) {
+        EXPECT_EQ(carried->GetCasinoName(), "north");
+        EXPECT_EQ(carried->GetPassword(), "");
+        EXPECT_EQ(carried->GetLoginVars(),
+                  (std::map<std::string, std::string>{{"tempToken", "T-1"}, {"username", "alice"}}));
+    }
+}
