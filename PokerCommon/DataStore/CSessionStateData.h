@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lobby/Login/SGeoComplyData.h"
-#include "PokerCommon/DataStore/SUrlPack.h"
+#include "PokerCommon/Records/SGeoComplyData.h"
+#include "PokerCommon/Records/SUrlPack.h"
 #include "notifications/Session/SessionRecords.h"
 
 #include <cstdint>

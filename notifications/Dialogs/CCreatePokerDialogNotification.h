@@ -5,7 +5,7 @@
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
 #include "PokerCommon/Core/CPokerSharedPointer.h"
-#include "PokerCommon/DataStore/PokerGeometry.h"
+#include "PokerCommon/Records/PokerGeometry.h"
 
 // A request to the dialog manager to create a dialog.
 class CCreatePokerDialogNotification : public CPokerSharedNotification

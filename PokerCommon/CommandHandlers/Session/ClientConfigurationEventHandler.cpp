@@ -2,8 +2,8 @@
 // check, the services the views see and the notification-group subscription.
 #include "PokerCommon/CommandHandlers/Session/SessionHandlers.h"
 #include "PokerCommon/CommandHandlers/Session/SessionHandlerSupport.h"
-#include "PokerCommon/DataStore/Notifications/SNotificationData.h"
-#include "PokerCommon/Helpers/ClientFeatures.h"
+#include "PokerCommon/Records/SNotificationData.h"
+#include "PokerCommon/Client/ClientFeatures.h"
 #include "PokerCommon/Protocol/Timer/CTimerWorker.h"
 
 #include "channel/client_configuration_event.pb.h"

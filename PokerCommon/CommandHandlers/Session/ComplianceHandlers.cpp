@@ -2,7 +2,7 @@
 // gambling-session figures, play freezes, the panic button and session time.
 #include "PokerCommon/CommandHandlers/Session/SessionHandlers.h"
 #include "PokerCommon/CommandHandlers/Session/SessionHandlerSupport.h"
-#include "PokerCommon/Helpers/ClientFeatures.h"
+#include "PokerCommon/Client/ClientFeatures.h"
 #include "PokerCommon/Helpers/SessionTime.h"
 #include "PokerCommon/Protocol/CProtoLayerFactory.h"
 

@@ -11,7 +11,7 @@
 #include "PokerCommon/Core/CPokerSharedPointer.h"
 #include "PokerCommon/Core/RIraviShareCommunication.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
-#include "lobby/Login/SGeoComplyData.h"
+#include "PokerCommon/Records/SGeoComplyData.h"
 
 #include <functional>
 #include <map>

@@ -8,7 +8,7 @@
 
 #include "PokerCommon/CommandHandlers/CPokerBaseCommandHandler.h"
 #include "PokerCommon/Core/RIraviShareCommunication.h"
-#include "PokerCommon/DataStore/SUrlPack.h"
+#include "PokerCommon/Records/SUrlPack.h"
 #include "notifications/Session/SessionRecords.h"
 
 #include <map>
