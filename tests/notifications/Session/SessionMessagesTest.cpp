@@ -127,3 +127,23 @@ TEST(SessionMessagesTest, CasinoSwitchCarriesNoCredentials)
                   (std::map<std::string, std::string>{{"tempToken", "T-1"}, {"username", "alice"}}));
     }
 }
+
+TEST(SessionMessagesTest, ConnectionInactivityAndCaptchaClassesOfEveryFamily)
+{
+    CPokerServerTimeReadData time;
+    EXPECT_EQ(time.GetReadDataID(), EPokerReadData(0));
+    EXPECT_TRUE(time.GetShowServerTime());
+    EXPECT_EQ(time.GetNotificationIDStr(), "24CPokerServerTimeReadData");
+
+    auto captcha = Made<CSendCaptchaResolutionRequest>(EPokerSendData(79), EPokerModules(2114), 9);
+    EXPECT_EQ(captcha->GetSendDataID(), EPokerSendData(79));
+    EXPECT_EQ(captcha->GetCaptchaState(), -1);
+    captcha->SetCaptchaID(1234567890123LL);
+    EXPECT_EQ(captcha->GetCaptchaID(), 1234567890123LL);
+
+    CPokerTimeZoneChangedNotification zone;
+    EXPECT_TRUE(zone.IsServerTimeZone());
+    CHandlePokerDisconnectionReloginNotification relogin;
+    EXPECT_FALSE(relogin.IsLoggedIn());
+    EXPECT_FALSE(relogin.GetForceLogout());
+}
