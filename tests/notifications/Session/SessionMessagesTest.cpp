@@ -147,3 +147,16 @@ TEST(SessionMessagesTest, ConnectionInactivityAndCaptchaClassesOfEveryFamily)
     EXPECT_FALSE(relogin.IsLoggedIn());
     EXPECT_FALSE(relogin.GetForceLogout());
 }
+
+TEST(SessionMessagesTest, RegulationRequestsCarryTheirFields)
+{
+    auto extend = Made<CPokerSendRGExtendLogoutRequest>(EPokerSendData(14), EPokerModules(2074), 1);
+    EXPECT_EQ(extend->GetSendDataID(), EPokerSendData(14));
+    EXPECT_FALSE(extend->GetExtendSession());
+    extend->SetSessionCode(5000000000LL);
+    EXPECT_EQ(extend->GetSessionCode(), 5000000000LL);
+    EXPECT_EQ(CTerminateGamblingSessionNotification().GetTerminateGamblingSessionType(), -1);
+    CReadSelfExclusionData read;
+    EXPECT_EQ(read.GetReadDataID(), EPokerReadData(0));
+    EXPECT_FALSE(read.GetSelfExclusionData().m_bReceived);
+}
