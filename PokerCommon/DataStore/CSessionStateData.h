@@ -10,8 +10,9 @@
 #include <vector>
 
 // How the heartbeat check judges answers and when reconnects count as too
-// many. Defaults apply to every key the server's configuration leaves out.
-struct SHeartBeatReconnectConfig
+// many, as the server's client configuration gives it. Defaults apply to every
+// key the configuration leaves out.
+struct SHeartBeatReconnectSettings
 {
     bool enableForceReconnect = false;
     int32_t timeLimit = 2000;          // ms: a round trip at or above it is bad
@@ -23,7 +24,7 @@ struct SHeartBeatReconnectConfig
     int32_t heartBeatReconnectMaxCount = 5;
     int64_t heartBeatReconnectMaxCountTime = 60; // seconds
     bool enableReconnectAutoRestart = false;
-    bool operator==(const SHeartBeatReconnectConfig&) const = default;
+    bool operator==(const SHeartBeatReconnectSettings&) const = default;
 };
 
 struct SFileUploadConfig
@@ -42,8 +43,8 @@ public:
     void SetSessionID(const std::string& id) { m_sSessionId = id; }
 
     // Heartbeat.
-    const SHeartBeatReconnectConfig& GetHeartBeatReconnectConfig() const { return m_HeartBeatConfig; }
-    void SetHeartBeatReconnectConfig(const SHeartBeatReconnectConfig& config) { m_HeartBeatConfig = config; }
+    const SHeartBeatReconnectSettings& GetHeartBeatReconnectConfig() const { return m_HeartBeatConfig; }
+    void SetHeartBeatReconnectConfig(const SHeartBeatReconnectSettings& config) { m_HeartBeatConfig = config; }
     int GetHeartBeatRoundTripData() const { return m_iLastRoundTrip; }
     void SetHeartBeatRoundTripData(int roundTrip) { m_iLastRoundTrip = roundTrip; }
     // A request sent at `requestTime` (ms since the epoch) waits for its answer.
@@ -115,7 +116,7 @@ private:
     int m_iUnusedFreeBlinds = 0;
     bool m_bShowPlayersDevices = true;
     bool m_bPointsAccRPV = false;
-    SHeartBeatReconnectConfig m_HeartBeatConfig;
+    SHeartBeatReconnectSettings m_HeartBeatConfig;
     int m_iLastRoundTrip = 0;
     std::map<uint64_t, int> m_mapHeartBeatRequests;
     SFileUploadConfig m_FileUploadConfig;

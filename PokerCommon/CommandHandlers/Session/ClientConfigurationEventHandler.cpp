@@ -45,9 +45,9 @@ long long Int64Of(const QJsonValue& value)
 
 // The reconnect configuration of a heartbeat properties object: defaults for
 // every key it leaves out.
-SHeartBeatReconnectConfig ReadHeartBeatConfig(const QJsonObject& object)
+SHeartBeatReconnectSettings ReadHeartBeatConfig(const QJsonObject& object)
 {
-    SHeartBeatReconnectConfig config;
+    SHeartBeatReconnectSettings config;
     const auto flag = [&](const char* key, bool& field) {
         if (object.contains(QLatin1String(key)))
             field = JsonFlag(object.value(QLatin1String(key)));

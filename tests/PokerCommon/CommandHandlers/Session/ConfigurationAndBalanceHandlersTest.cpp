@@ -35,7 +35,7 @@ class SessionConfigurationTest : public CSessionHandlerFixture
 {
 protected:
     bool HeartBeatJob() { return m_pHandler->GetTimerWorker().IsProcessorExist(EOTOT_HEARTBEAT_CONNECTION_CHECK, 12); }
-    SHeartBeatReconnectConfig HeartBeatConfig()
+    SHeartBeatReconnectSettings HeartBeatConfig()
     {
         CPDataHolder store = m_pHandler->GetDataHolder();
         return store->GetSessionState().GetHeartBeatReconnectConfig();
@@ -105,7 +105,7 @@ TEST_F(SessionConfigurationTest, HeartbeatCheckFollowsItsService)
         EXPECT_EQ(HeartBeatJob(), c.job);
         if (!c.enabled)
             continue;
-        const SHeartBeatReconnectConfig config = HeartBeatConfig();
+        const SHeartBeatReconnectSettings config = HeartBeatConfig();
         EXPECT_EQ(config.enableForceReconnect, c.forceReconnect);
         EXPECT_EQ(config.badCount, c.badCount);
         EXPECT_EQ(config.timeLimit, c.timeLimit);
