@@ -27,12 +27,6 @@ struct SHeartBeatReconnectSettings
     bool operator==(const SHeartBeatReconnectSettings&) const = default;
 };
 
-struct SFileUploadConfig
-{
-    std::string url;
-    std::string header;
-};
-
 // Session state kept by the data store beside its other records: what the
 // session's server messages store and the central handler reads. Guarded by
 // the store's lock like everything else in it.
@@ -57,8 +51,14 @@ public:
     const std::map<uint64_t, int>& GetHeartBeatRequests() const { return m_mapHeartBeatRequests; }
     void ClearHeartBeatRequests() { m_mapHeartBeatRequests.clear(); }
 
-    const SFileUploadConfig& GetFileUploadConfig() const { return m_FileUploadConfig; }
-    void SetFileUploadConfig(const SFileUploadConfig& config) { m_FileUploadConfig = config; }
+    // Where log files are uploaded to, and the header that goes with them.
+    const std::string& GetFileUploadUrl() const { return m_sFileUploadUrl; }
+    const std::string& GetFileUploadHeader() const { return m_sFileUploadHeader; }
+    void SetFileUploadConfig(const std::string& url, const std::string& header)
+    {
+        m_sFileUploadUrl = url;
+        m_sFileUploadHeader = header;
+    }
 
     // Server time: the clock check runs once per run of the client.
     bool GetLocalServerTimeCheck() const { return m_bLocalServerTimeCheck; }
@@ -119,7 +119,8 @@ private:
     SHeartBeatReconnectSettings m_HeartBeatConfig;
     int m_iLastRoundTrip = 0;
     std::map<uint64_t, int> m_mapHeartBeatRequests;
-    SFileUploadConfig m_FileUploadConfig;
+    std::string m_sFileUploadUrl;
+    std::string m_sFileUploadHeader;
     bool m_bLocalServerTimeCheck = false;
     std::map<std::string, int> m_mapVqsDialogs;
     SGamblingSessionData m_GamblingSession;

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "PokerCommon/Records/SUrlPack.h"
+
 // Records that the session's messages carry and the data store keeps.
 
 // The figures of the current gambling session, formatted for display.
@@ -54,10 +56,3 @@ struct SPlayerRecapDialogData
     std::map<int, std::vector<SPlayerRecapWinningData>> m_mapWinnings;
 };
 
-// One requested URL id of a URL request.
-struct SRequestUrlIdPack
-{
-    std::string m_sUrlId;
-    bool m_bTempToken = false;
-    int m_iFlags = 0;
-};

@@ -224,10 +224,9 @@ void CClientConfigurationEventHandler::ProcessUploadLogFilesService()
         const QJsonObject properties =
             ParseProperties(store->GetServiceConfigurationProperty(EPS_ENABLE_UPLOAD_CLIENT_LOG_FILES));
         if (!properties.isEmpty()) {
-            SFileUploadConfig config;
-            config.url = properties.value(QLatin1String("url")).toString().toStdString();
-            config.header = properties.value(QLatin1String("header")).toString().toStdString();
-            store->GetSessionState().SetFileUploadConfig(config);
+            store->GetSessionState().SetFileUploadConfig(
+                properties.value(QLatin1String("url")).toString().toStdString(),
+                properties.value(QLatin1String("header")).toString().toStdString());
         }
     }
     central->StartLogFilesToUploadThread();

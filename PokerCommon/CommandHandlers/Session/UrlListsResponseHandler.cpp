@@ -14,12 +14,6 @@ namespace {
 constexpr int kUrlsResponseClassId = 60111;
 constexpr int kNoSuchUrlError = 9003;
 
-bool SamePack(const SUrlPack& a, const SUrlPack& b)
-{
-    return a.m_sPostParams == b.m_sPostParams && a.m_sUrl == b.m_sUrl && a.m_iIndex == b.m_iIndex &&
-           a.m_bPrefixed == b.m_bPrefixed;
-}
-
 // The URL type named in an error text: between the first "[" and "]".
 std::string UrlTypeOfError(const std::string& text)
 {
@@ -42,13 +36,13 @@ void InsertUrlPackToMap(std::map<std::string, std::vector<SUrlPack>>& map, const
                         const SUrlPack& pack)
 {
     std::vector<SUrlPack>& list = map[urlType];
-    if (std::any_of(list.begin(), list.end(), [&](const SUrlPack& other) { return SamePack(other, pack); }))
+    if (std::any_of(list.begin(), list.end(), [&](const SUrlPack& other) { return other.SameUrl(pack); }))
         return;
     list.push_back(pack);
     // Packs of equal priority keep the order they came in, however often the
     // list is sorted again.
     std::stable_sort(list.begin(), list.end(),
-                     [](const SUrlPack& a, const SUrlPack& b) { return a.m_iIndex < b.m_iIndex; });
+                     [](const SUrlPack& a, const SUrlPack& b) { return a.m_iPriority < b.m_iPriority; });
 }
 
 bool CPokerGetURLsResponseHandler::Get3rdPartyUrlIds(const std::string& url, std::vector<std::string>& ids)
@@ -128,20 +122,20 @@ void CPokerGetURLsResponseHandler::Handle(CPokerSharedPointer<CProtoLayerCommon>
         if (!request.empty())
             POKER_SESSION_FLOW(SendUrlIds, request, std::string());
 
-        pack.m_iIndex = entry.priority();
+        pack.m_iPriority = entry.priority();
         pack.m_sRequestId = body->request_id();
         std::string key = entry.url_type();
         if (!prefix.empty()) {
             std::vector<SUrlPack>& storedList = stored[key.rfind(prefix, 0) == 0 ? key.substr(prefix.size()) : key];
             if (key.rfind(prefix, 0) == 0) {
                 // A back-office address displaces the generic ones.
-                pack.m_bPrefixed = true;
+                pack.m_bWithPrefix = true;
                 key = key.substr(prefix.size());
                 storedList.erase(std::remove_if(storedList.begin(), storedList.end(),
-                                                [](const SUrlPack& p) { return !p.m_bPrefixed; }),
+                                                [](const SUrlPack& p) { return !p.m_bWithPrefix; }),
                                  storedList.end());
             } else if (std::any_of(storedList.begin(), storedList.end(),
-                                   [](const SUrlPack& p) { return p.m_bPrefixed; })) {
+                                   [](const SUrlPack& p) { return p.m_bWithPrefix; })) {
                 continue;
             }
         }

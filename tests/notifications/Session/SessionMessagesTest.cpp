@@ -93,7 +93,8 @@ TEST(SessionMessagesTest, MapsReplaceByKeyAndCopyOnlyWhatIsMissing)
     urls.InsertUrlId("URLID_b", true, 3);
     ASSERT_EQ(urls.GetUrlIdPacks().size(), 2u);
     EXPECT_EQ(urls.GetUrlIdPacks()[1].m_sUrlId, "URLID_b");
-    EXPECT_TRUE(urls.GetUrlIdPacks()[1].m_bTempToken);
+    EXPECT_TRUE(urls.GetUrlIdPacks()[1].m_bRuntimeIssuer);
+    EXPECT_EQ(urls.GetUrlIdPacks()[1].m_iUrlIndex, 3);
     urls.ClearUrlIdPacks();
     EXPECT_TRUE(urls.GetUrlIdPacks().empty());
 }

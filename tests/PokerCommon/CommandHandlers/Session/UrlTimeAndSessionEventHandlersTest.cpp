@@ -22,7 +22,7 @@ namespace {
 SUrlPack Pack(int priority, const std::string& url)
 {
     SUrlPack pack;
-    pack.m_iIndex = priority;
+    pack.m_iPriority = priority;
     pack.m_sUrl = url;
     return pack;
 }
