@@ -23,6 +23,9 @@ struct CServerConfig
     // Seconds between re-registrations after the lobby data service dropped
     // the client ("publisherReconnectionRequestTimeOut"); 0 when not set.
     int m_iPublisherReconnectionRequestTimeOut = 0;
+    // Sent at login: the client platform (27 for this client) and the login type ("login-type").
+    int m_iClientPlatformId = 27;
+    int m_iLoginType = 1;
 
     // Reads the shipped client configuration; missing values keep the defaults.
     static CServerConfig LoadFromConfiguration();
