@@ -8,6 +8,7 @@
 #include "PokerCommon/DataStore/SPlayerToken.h"
 #include "PokerCommon/DataStore/CCommonSettingsData.h"
 #include "PokerCommon/DataStore/CLogInOutMessagesData.h"
+#include "PokerCommon/DataStore/CSessionStateData.h"
 #include "PokerCommon/DataStore/CConnectionHealthData.h"
 // General items: account, balances, server time, services, promotions, pools.
 #include "PokerCommon/DataStore/CBonusData.h"
@@ -39,7 +40,7 @@
 #include "PokerCommon/Records/SNotificationData.h"
 #include "PokerCommon/Records/SLeaderboardSubscriptionInfo.h"
 // start-up configuration
-#include "PokerCommon/DataStore/CLoginSupportedCasino.h"
+#include "PokerCommon/Records/CLoginSupportedCasino.h"
 #include "PokerCommon/DataStore/SBettingTypeValue.h"
 #include "PokerCommon/Client/ClientFeatures.h"
 
@@ -601,6 +602,9 @@ public:
     void RemoveClosedTable(long long code) { m_setClosedTables.erase(code); }
     bool IsClosedTable(long long code) const { return m_setClosedTables.count(code) > 0; }
     CLogInOutMessagesData& GetLogInOutMessagesData() { return m_LogInOutMessagesData; }
+    // What the session's server messages store (heartbeat, regulation records, URL requests).
+    CSessionStateData& GetSessionState() { return m_SessionState; }
+    const CSessionStateData& GetSessionState() const { return m_SessionState; }
     // Reconnect counts, heart-beat requests and the outage record.
     CConnectionHealthData& GetConnectionHealth() { return m_ConnectionHealth; }
     // -----------------------------------------------------------------------
@@ -835,6 +839,7 @@ private:
     // closed tables, log-in/out messages, tournament open tables
     std::set<long long> m_setClosedTables;
     CLogInOutMessagesData m_LogInOutMessagesData;
+    CSessionStateData m_SessionState;
     CConnectionHealthData m_ConnectionHealth;
     // money in play: tickets, quick deposit, external balance, selected view
     std::map<long long, CPokerSharedPointer<STicketData>> m_mapTickets;
