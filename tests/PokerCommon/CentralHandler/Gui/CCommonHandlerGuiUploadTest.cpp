@@ -56,7 +56,7 @@ struct UploadFixture : ::testing::Test
             CRequestUploadFileNotification::Construct(EPN_REQUEST_UPLOAD_FILE, EPM_UNKNOWN, 0));
         n->SetUploadData(data);
         gui->Command(n, true);
-        if (!WaitUntil([&] { return central.Count(EPN_UPLOAD_FILE_RESPONSE) == before + 1; }, 5000))
+        if (!WaitUntil([&] { return central.Count(EPN_UPLOAD_FILE_RESPONSE) == before + 1; }))
             return nullptr;
         return central.Of<CUploadFileResponseNotification>(EPN_UPLOAD_FILE_RESPONSE).back();
     }
