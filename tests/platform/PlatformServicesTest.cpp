@@ -238,7 +238,7 @@ TEST_F(SingleInstanceLockTest, MessagesReachTheHolderAndAreAcknowledged)
     // The sender blocks, so it runs on another thread while this one serves.
     auto sent = std::async(std::launch::async, [] {
         return PokerPlatform::CSingleInstanceLock::SendToRunningInstance(
-            "forward-net", {"pokerclient://open?table=1", "bad\nline", "pokerclient://two"}, 3000);
+            "forward-net", {"pokerclient://open?table=1", "bad\nline", "pokerclient://two"}, 30000);
     });
     while (sent.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -252,7 +252,7 @@ TEST_F(ModulesTest, ClosingTheLastTournamentLobbyFocusesTheLobbyOnlyWithoutTable
     m_pHandler->CreateModule(EPM_TOURNAMENT_LOBBY, 3);
     m_pHandler->CloseModule(EPM_TOURNAMENT_LOBBY, 3); // the last window: focus
     m_pHandler->CloseModule(EPM_TOURNAMENT_LOBBY, 3); // not registered any more: nothing
-    ASSERT_TRUE(mainLobby->WaitFor(1));
+    ASSERT_TRUE(mainLobby->WaitFor(2));
     PumpEvents(100);
     // Closing the table refreshed the balance pop-up first.
     EXPECT_EQ(mainLobby->Ids(), (std::vector<int>{EPN_OPEN_BALANCE_POPUP, EPN_MAIN_LOBBY_FOCUS}));
@@ -309,7 +309,7 @@ TEST_F(ModulesTest, ClosingAWatchedTableDropsItsHistoryASeatedOneKeepsIt)
 
     m_pHandler->CloseModule(EPM_CASH_TABLE, 31);
     m_pHandler->CloseModule(EPM_CASH_TABLE, 32);
-    ASSERT_TRUE(mainLobby->WaitFor(1));
+    ASSERT_TRUE(mainLobby->WaitFor(3));
     PumpEvents(50);
     // Each close also refreshed the balance pop-up.
     ASSERT_EQ(mainLobby->Ids(), (std::vector<int>{EPN_OPEN_BALANCE_POPUP, EPN_TABLE_REMOVED_HH, EPN_OPEN_BALANCE_POPUP}));
