@@ -145,7 +145,7 @@ CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
 CCommonHandler::~CCommonHandler()
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: destroy\n", "~CCommonHandler");
-    DestroyLifeCycleSide();
+    const std::vector<QObject*> guiObjects = DestroyLifeCycleSide();
     DestroyGuiSide();
     DestroyServerSide();
     StopClientThread();
@@ -154,6 +154,8 @@ CCommonHandler::~CCommonHandler()
     delete m_pInactivityTimer;
     m_pInactivityTimer = nullptr;
     CloseApplicationChecker();
+    // Last: the modules closed above were made on the engine.
+    ReleaseGuiObjects(guiObjects);
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: FINISH COMMON HANDLER DESTROY\n", "~CCommonHandler");
     LogStop();
 }
