@@ -149,7 +149,7 @@ TEST(LogUploadThread, HandsOverNamesSkipsEmptyOnesAndEndsOnStop)
     queue->PushBack(L"b.log");
     {
         std::unique_lock<std::mutex> lock(mutex);
-        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(3), [&] { return sent.size() == 2; }));
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::milliseconds(kTestWaitMs), [&] { return sent.size() == 2; }));
     }
     EXPECT_EQ(sent, (std::vector<std::wstring>{L"a.log", L"b.log"}));
     stop->Set();
