@@ -137,7 +137,7 @@ TEST_F(PokerClientProcessTest, SecondCopyHandsItsDeepLinkToTheRunningClient)
     const qint64 secondPid = second.processId();
     ASSERT_TRUE(second.waitForFinished(60000)) << "second copy kept running";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAll().toStdString();
 
     StopWithSigterm(first);
     EXPECT_TRUE(Contains(LogLines(firstPid), "Received deeplink is: [pokerclient://open?table=42]"));

@@ -56,7 +56,7 @@ TEST(CProtoLayerCommonTest, WritesDocumentedFrames)
         {10041, nullptr, "00 00 00 05 02 00 00 27 39"},
     };
     for (const Case& c : cases) {
-        if (c.classId == 10041 && !CProtoLayerCommon::NewPacket(10041))
+        if (c.classId == 10041 && !std::unique_ptr<google::protobuf::Message>(CProtoLayerCommon::NewPacket(10041)))
             continue;  // table-play schema not in this tree yet
         CProtoLayerCommon object(c.classId);
         ASSERT_NE(nullptr, object.GetCommonMsg()) << c.classId;
