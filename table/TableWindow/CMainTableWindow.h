@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PokerCommon/Core/CPokerTableModule.h"
+#include "notifications/ModuleTree/CPokerTableModule.h"
 
 // A table window module: cash (300), fast-fold (325) or the hand replayer's
 // table (126). It starts as type 300; the central handler sets the real one.
