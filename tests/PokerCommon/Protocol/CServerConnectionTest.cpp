@@ -229,7 +229,9 @@ TEST_F(CServerConnectionTest, TableDecisionsDoNotOutliveTheLink)
 {
     handler.openSession = false;
     connection->OpenConnection({{"localhost", server.Port()}}, true, true);
-    ASSERT_TRUE(WaitUntil([&] { return handler.connectedCount == 1; }, 20000));
+    // The peer's side of the handshake may finish after the client's: only
+    // then has it a link to drop.
+    ASSERT_TRUE(WaitUntil([&] { return handler.connectedCount == 1 && server.HasClient(); }, 20000));
     // Link up, session not opened: both wait in the queue.
     EXPECT_TRUE(connection->Send(Request(10023)));
     EXPECT_TRUE(connection->Send(Request(60036)));
