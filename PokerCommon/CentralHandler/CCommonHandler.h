@@ -495,6 +495,10 @@ public:
     // tournament in the lists of the player's tournaments.
     void UpdateTourneyGamesReopenButton(long long tableCode, bool opened);
     bool SendRemoveWLEntryRequest(long long entryId);
+    // Buy chips at a table (send-data 40) and the tournament rebuy and add-on
+    // answers (50, 51) of the table dialogs.
+    void SendBuyChipsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendRebuyAddonAnswerRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     void SendDataRemoveWLEntryRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     bool SendUnsubscribeLobbyViewFiltersRequest();
     bool SendUnsubscribeLobbyNavigationContentEventRequest();

@@ -55,6 +55,13 @@ void CCommonHandler::ConstructLifeCycleSide()
     RegisterSendDataHandler(EPSD_REMOVE_WL_ENTRY, [this](const CPokerSharedPointer<RIraviShareCommunication>& p) {
         SendDataRemoveWLEntryRequest(p);
     });
+    RegisterSendDataHandler(EPSD_BUY_CHIPS, [this](const CPokerSharedPointer<RIraviShareCommunication>& p) {
+        SendBuyChipsRequest(p);
+    });
+    for (EPokerSendData id : {EPSD_REBUY_ANSWER, EPSD_ADDON_ANSWER})
+        RegisterSendDataHandler(id, [this](const CPokerSharedPointer<RIraviShareCommunication>& p) {
+            SendRebuyAddonAnswerRequest(p);
+        });
     RegisterSendDataHandler(EPSD_UNSUBSCRIBE_LEADERBOARDS, [this](const CPokerSharedPointer<RIraviShareCommunication>& p) {
         SendUnsubscribeLeaderboardsRequest(p);
     });

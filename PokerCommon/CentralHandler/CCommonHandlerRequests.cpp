@@ -4,7 +4,12 @@
 #include "PokerCommon/Logging/Log.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
+#include "protocol/channel/AccountMessages.h"
+#include "channel/buy_chips_request.pb.h"
 #include "channel/poker_logout_request.pb.h"
+#include "channel/tournament_addon_request.pb.h"
+#include "channel/tournament_rebuy_request.pb.h"
+#include "notifications/Dialogs/CDialogSendData.h"
 #include "channel/set_player_settings_request.pb.h"
 #include "publisher/get_containers_request.pb.h"
 
@@ -89,4 +94,44 @@ void CCommonHandler::StoreSettingsOnServerAtClose()
     }
     for (const auto& [key, value] : settings)
         SendSetPlayerSettingsRequest(key, value);
+}
+
+void CCommonHandler::SendBuyChipsRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    auto* data = dynamic_cast<CSendBuyInChipsRequestNotification*>(p.get());
+    generated::BuyChipsRequest* message = nullptr;
+    CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(10006, message);
+    if (!data || !message)
+        return;
+    AccountMessages::FillBuyChipsRequest(*message, data->GetTableCode(), data->GetSessionCode(), data->GetChips(),
+                                         data->GetTicketId(), data->GetClientTrackingID());
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s: [TRACKING BUY CHIPS REQUEST: %lld]", "SendBuyChipsRequest",
+        data->GetClientTrackingID());
+    SendToServer(GetServerConnection(), request);
+}
+
+void CCommonHandler::SendRebuyAddonAnswerRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    auto* data = dynamic_cast<CSendRebuyAddonAnswerRequest*>(p.get());
+    if (!data)
+        return;
+    if (data->GetSendDataID() == EPSD_REBUY_ANSWER) {
+        generated::TournamentRebuyRequest* message = nullptr;
+        CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(20026, message);
+        if (!message)
+            return;
+        message->set_container_code(data->GetTournamentCode());
+        message->set_double_operation(data->GetAnswerType());
+        message->set_registration_code(data->GetRegistrationCode());
+        SendToServer(GetServerConnection(), request);
+        return;
+    }
+    generated::TournamentAddonRequest* message = nullptr;
+    CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(20024, message);
+    if (!message)
+        return;
+    message->set_container_code(data->GetTournamentCode());
+    message->set_double_operation(data->GetAnswerType());
+    message->set_registration_code(data->GetRegistrationCode());
+    SendToServer(GetServerConnection(), request);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
 #include "PokerCommon/Records/PokerGeometry.h"
@@ -63,6 +64,28 @@ public:
     virtual void SetCustomButtonsText(const std::map<int, std::string>& texts) { m_mapButtonTexts = texts; }
     virtual const std::map<int, std::string>& GetCustomButtonsText() const { return m_mapButtonTexts; }
 
+    // How the dialog manager shows and places the dialog.
+    virtual bool GetShowOnCreate() const { return m_bShowOnCreate; }
+    virtual void SetShowOnCreate(bool show) { m_bShowOnCreate = show; }
+    virtual bool IsShownOnTop() const { return m_bShownOnTop; }
+    virtual void SetShownOnTop(bool onTop) { m_bShownOnTop = onTop; }
+    virtual int GetCallToActionButton() const { return m_iCallToAction; }
+    virtual void SetCallToActionButton(int button) { m_iCallToAction = button; }
+    // Seconds the dialog counts down; 0 or less: no countdown.
+    virtual long long GetTimeOut() const { return m_llTimeOut; }
+    virtual void SetTimeOut(long long seconds) { m_llTimeOut = seconds; }
+    // Dialog types whose open dialog makes a unique request a duplicate.
+    virtual const std::vector<int>& GetRelatedDialogIds() const { return m_vecRelated; }
+    virtual void SetRelatedDialogIds(const std::vector<int>& ids) { m_vecRelated = ids; }
+    // The module on whose behalf the dialog is asked for.
+    virtual EPokerModules GetParentModuleId() const { return m_eParentModuleId; }
+    virtual void SetParentModuleId(EPokerModules type) { m_eParentModuleId = type; }
+    virtual bool GetTourTablePopUp() const { return m_bTourTablePopUp; }
+    virtual void SetTourTablePopUp(bool popUp) { m_bTourTablePopUp = popUp; }
+    // The QML engine the dialog window is made with (the manager's).
+    virtual void* GetGuiEngine() const { return m_pGuiEngine; }
+    virtual void SetGuiEngine(void* engine) { m_pGuiEngine = engine; }
+
 protected:
     CCreatePokerDialogNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
         : CPokerSharedNotification(id, type, code)
@@ -85,4 +108,12 @@ private:
     std::map<std::string, std::string> m_mapTags;
     std::map<std::string, std::string> m_mapParams;
     std::map<int, std::string> m_mapButtonTexts;
+    bool m_bShowOnCreate = false;
+    bool m_bShownOnTop = false;
+    int m_iCallToAction = 0;
+    long long m_llTimeOut = 0;
+    std::vector<int> m_vecRelated;
+    EPokerModules m_eParentModuleId = EPM_UNKNOWN;
+    bool m_bTourTablePopUp = false;
+    void* m_pGuiEngine = nullptr;
 };
