@@ -14,6 +14,8 @@
 #include "notifications/Dialogs/CPokerDialogResultNotification.h"
 #include "notifications/ModuleTree/CCloseModuleNotification.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr const char* kDontShowAgain = "table_dont_show_again_txt";
@@ -171,6 +173,12 @@ void CPokerDialogManager::HandleBuyChipsResult(const CPokerDialogResultNotificat
     const EPokerModules self = GetModuleIdentity()->m_eModuleType;
     const unsigned long long code = GetModuleIdentity()->m_ullModuleCode;
     const double amount = StringToDouble(amountText);
+    // Text that is no positive amount (read as -1, 0, or too large for
+    // cents) must not become a buy-in at the server.
+    if (!std::isfinite(amount) || amount < 1.0 || amount > 1e15) {
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "%s: no usable amount\n", "HandleBuyChipsResult");
+        return;
+    }
     const int tablesCount = StringToInt(result.GetParam("iSelectedTablesCount"));
     const bool saved = result.GetFlag("bIsBuyInSaved");
 
