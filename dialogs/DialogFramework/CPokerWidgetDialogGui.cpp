@@ -296,6 +296,9 @@ void CPokerWidgetDialogGui::LoadHeader()
     m_pHeaderData->SetCloseButtonVisible(true);
     m_pHeaderData->SetSeparatorVisible(true);
     m_pHeaderData->SetHeaderText(QString::fromStdString(m_sTitleId));
+    m_pHeaderData->SetTimerText(QStringLiteral("table_time_left_txt"));
+    m_pHeaderData->SetTimerVisible(m_llTimeOutLeft > 0);
+
     m_pHeaderData->SetHeaderTitleVisible(!m_sTitleId.empty());
 }
 
@@ -337,12 +340,13 @@ void CPokerWidgetDialogGui::LoadFooter()
     m_pFooterData->SetButtonsVisible(true);
     CPokerDialogButtonsModel* model = m_pFooterData->GetButtonsModel();
     model->clear();
-    // The footer's left button (quick deposit, else cashier) goes last here:
-    // the footer QML has no left slot of its own.
-    std::vector<int> buttons = DialogButtons::Layout(m_iButtons, m_iCallToAction);
+    const std::vector<int> buttons = DialogButtons::Layout(m_iButtons, m_iCallToAction);
+    // The left button: quick deposit, else the cashier.
     for (int left : DialogButtons::LeftButtonOrder()) {
         if (m_iButtons & left) {
-            buttons.push_back(left);
+            m_pFooterData->SetLeftButtonId(left);
+            m_pFooterData->SetLeftButtonText(QString::fromStdString(GetButtonText(left)));
+            m_pFooterData->SetLeftButtonVisible(true);
             break;
         }
     }
@@ -360,8 +364,13 @@ void CPokerWidgetDialogGui::Show(bool start)
 {
     if (!m_pWindow)
         return;
-    if (start && !m_bShown && m_llTimeOutLeft > 0 && m_pTimer)
+    if (start && !m_bShown && m_llTimeOutLeft > 0 && m_pTimer) {
+        if (m_pHeaderData) {
+            m_pHeaderData->StartTimerAnimation(int(m_llTimeOutLeft));
+            m_pHeaderData->SetTimeOutLeft(int(m_llTimeOutLeft));
+        }
         m_pTimer->start();
+    }
     m_bShown = true;
     m_pWindow->showNormal();
     m_pWindow->requestActivate();
@@ -374,6 +383,8 @@ void CPokerWidgetDialogGui::slotTimerTriggered()
 {
     if (m_llTimeOutLeft > 0)
         --m_llTimeOutLeft;
+    if (m_pHeaderData)
+        m_pHeaderData->SetTimeOutLeft(int(m_llTimeOutLeft));
     if (m_llTimeOutLeft > 0)
         return;
     m_pTimer->stop();

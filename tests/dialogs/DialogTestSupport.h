@@ -38,8 +38,12 @@ public:
 
     void Notify(CPokerSharedPointer<RIraviShareCommunication> p, bool up) override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_notified.push_back({p, up});
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_notified.push_back({p, up});
+        }
+        if (m_onNotify)
+            m_onNotify(p);
     }
     void WriteData(CPokerSharedPointer<RIraviShareCommunication> p) override
     {
@@ -101,6 +105,7 @@ public:
     }
 
     std::function<void(CPokerSharedPointer<RIraviShareCommunication>)> m_onSend;
+    std::function<void(CPokerSharedPointer<RIraviShareCommunication>)> m_onNotify;
 
 private:
     SModuleIdentity m_sIdentity;

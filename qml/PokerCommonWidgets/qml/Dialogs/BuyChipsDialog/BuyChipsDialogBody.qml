@@ -115,14 +115,11 @@ Item {
             width: parent.width
             spacing: 8
 
-            RoundButton {
-                id: minus
+            StepButton {
                 objectName: "buyChipsMinus"
-                width: 32
-                height: 32
                 enabled: !buyData.bDisableMinus
-                text: "\u2212"
-                onClicked: buyData.signalDecreaseAmount()
+                label: "\u2212"
+                onActivated: buyData.signalDecreaseAmount()
             }
             Slider {
                 id: slider
@@ -161,13 +158,11 @@ Item {
                     border.width: 2
                 }
             }
-            RoundButton {
+            StepButton {
                 objectName: "buyChipsPlus"
-                width: 32
-                height: 32
                 enabled: !buyData.bDisablePlus
-                text: "+"
-                onClicked: buyData.signalIncreaseAmount()
+                label: "+"
+                onActivated: buyData.signalIncreaseAmount()
             }
         }
 
@@ -209,19 +204,17 @@ Item {
                     onTextEdited: buyData.signalInputAmountEdited(text)
                 }
             }
-            Button {
+            QuickAmountButton {
                 id: minButton
                 objectName: "buyChipsMinButton"
-                height: 36
-                text: body.tr("table_buy_chips_min_txt", "Min")
-                onClicked: buyData.signalMinButtonClicked()
+                label: body.tr("table_buy_chips_min_txt", "Min")
+                onActivated: buyData.signalMinButtonClicked()
             }
-            Button {
+            QuickAmountButton {
                 id: maxButton
                 objectName: "buyChipsMaxButton"
-                height: 36
-                text: body.tr("table_buy_chips_max_txt", "Max")
-                onClicked: buyData.signalMaxButtonClicked()
+                label: body.tr("table_buy_chips_max_txt", "Max")
+                onActivated: buyData.signalMaxButtonClicked()
             }
         }
 
@@ -247,35 +240,110 @@ Item {
             color: colours.line
         }
 
-        CheckBox {
+        OptionBox {
             objectName: "buyChipsRememberBuyIn"
             visible: buyData.bRememberBuyInVisible
             enabled: buyData.bRememberBuyInEnabled
             checked: buyData.bRememberBuyInChecked
-            text: body.tr("table_buy_chips_remember_txt", "Remember this buy-in for this table")
-            onClicked: buyData.signalRememberBuyInCheckboxClicked(checked)
-            contentItem: Text {
-                leftPadding: parent.indicator.width + parent.spacing
-                verticalAlignment: Text.AlignVCenter
-                color: parent.enabled ? colours.text : colours.muted
-                font.pixelSize: 13
-                text: parent.text
-            }
+            label: body.tr("table_buy_chips_remember_txt", "Remember this buy-in for this table")
+            onToggled: function (checked) { buyData.signalRememberBuyInCheckboxClicked(checked) }
         }
-        CheckBox {
+        OptionBox {
             objectName: "buyChipsAutoTopUp"
             visible: buyData.bAutoTopUpVisible
             enabled: buyData.bAutoTopUpEnabled
             checked: buyData.bAutoTopUpChecked
-            text: body.tr("table_auto_topup_txt", "Auto top-up my stack to the buy-in")
-            onClicked: buyData.signalAutoTopUpCheckboxClicked(checked)
-            contentItem: Text {
-                leftPadding: parent.indicator.width + parent.spacing
-                verticalAlignment: Text.AlignVCenter
-                color: parent.enabled ? colours.text : colours.muted
+            label: body.tr("table_auto_topup_txt", "Auto top-up my stack to the buy-in")
+            onToggled: function (checked) { buyData.signalAutoTopUpCheckboxClicked(checked) }
+        }
+    }
+
+    // A round minus or plus beside the slider.
+    component StepButton: Rectangle {
+        id: step
+        property string label
+        signal activated()
+        width: 32
+        height: 32
+        radius: 16
+        color: stepArea.pressed ? colours.accent : colours.panel
+        border.color: colours.line
+        opacity: enabled ? 1.0 : 0.4
+        Text {
+            anchors.centerIn: parent
+            color: colours.text
+            font.pixelSize: 18
+            font.bold: true
+            text: step.label
+        }
+        MouseArea {
+            id: stepArea
+            anchors.fill: parent
+            onClicked: step.activated()
+        }
+    }
+
+    // The minimum and maximum quick choices.
+    component QuickAmountButton: Rectangle {
+        id: quick
+        property string label
+        signal activated()
+        width: 72
+        height: 36
+        radius: 6
+        color: quickArea.pressed ? colours.accent : colours.panel
+        border.color: colours.accent
+        Text {
+            anchors.centerIn: parent
+            color: colours.accentLight
+            font.pixelSize: 13
+            font.bold: true
+            text: quick.label
+        }
+        MouseArea {
+            id: quickArea
+            anchors.fill: parent
+            onClicked: quick.activated()
+        }
+    }
+
+    // A tick box with its text.
+    component OptionBox: Item {
+        id: option
+        property string label
+        property bool checked
+        signal toggled(bool checked)
+        width: parent ? parent.width : 0
+        height: 24
+        opacity: enabled ? 1.0 : 0.5
+        Rectangle {
+            id: box
+            anchors.verticalCenter: parent.verticalCenter
+            width: 18
+            height: 18
+            radius: 3
+            color: option.checked ? colours.accent : "transparent"
+            border.color: option.checked ? colours.accent : colours.muted
+            Text {
+                anchors.centerIn: parent
+                visible: option.checked
+                color: colours.text
                 font.pixelSize: 13
-                text: parent.text
+                font.bold: true
+                text: "\u2713"
             }
+        }
+        Text {
+            anchors.left: box.right
+            anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            color: colours.text
+            font.pixelSize: 13
+            text: option.label
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: option.toggled(!option.checked)
         }
     }
 }
