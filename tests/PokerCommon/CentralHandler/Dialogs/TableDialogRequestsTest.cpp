@@ -123,7 +123,8 @@ TEST_F(TableDialogRequestsTest, SeatedPlayersBuyInReachesTheServerWithTheChosenA
     EXPECT_EQ(requests[0].session_code(), kSessionCode);
     EXPECT_EQ(requests[0].client_tracking_event_id(), 314);
     EXPECT_FALSE(requests[0].has_ticket_id());
-    EXPECT_TRUE(requests[0].has_chips());
+    // 25.50 typed: 2550 hundredths.
+    EXPECT_EQ(requests[0].chips().val(), 2550);
     EXPECT_EQ(requests[0].chips().scale(), 2);
 }
 
