@@ -4,6 +4,7 @@
 
 #include "PokerCommon/Helpers/StringHelpers.h"
 #include "PokerCommon/Logging/Log.h"
+#include "dialogs/AutoTopUp/CAutoTopUpDialog.h"
 #include "dialogs/BuyChips/CPokerBuyChipsDialog.h"
 #include "dialogs/DialogFramework/CPokerWidgetDialog.h"
 #include "dialogs/Rebuy/CPokerRebuyAddonDialog.h"
@@ -110,7 +111,10 @@ void CPokerDialogManager::CreateAutoTopUpDialog(TRequest request)
     request->SetShowOnCreate(true);
     Restamp(*request);
     request->SetModality(EPDM_NONE);
-    MakeDialog(request, 0);
+    const int id = TransformToIdentity(EPM_DIALOG_AUTO_TOP_UP);
+    TDialog dialog(new CAutoTopUpDialog(this, id));
+    InsertCreatedDialog(dialog, id, request->GetModality());
+    dialog->Notify(request, false);
 }
 
 void CPokerDialogManager::CreateOutOfMoneyDialog(TRequest request)

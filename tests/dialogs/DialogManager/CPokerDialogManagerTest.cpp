@@ -279,8 +279,13 @@ TEST_F(DialogManagerTest, MoneyDialogAnswersReachTheAskingWindow)
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
         const size_t before = m_Parent.Notified().size();
-        const int id = Ask(c.type, EPDM_NONE, false);
-        Result(id, c.button, c.params);
+        // An answer stamped with a dialog id of the type.
+        CPokerSharedPointer<CPokerDialogResultNotification> result(CPokerDialogResultNotification::Construct(
+            EPN_DIALOG_RESULT, EPokerModules(m_pManager->TransformToIdentity(c.type)), 0));
+        result->SetButtonMask(c.button);
+        result->SetDialogParams(c.params);
+        m_pManager->Notify(result, false);
+        Settle();
         const auto all = m_Parent.Notified();
         std::vector<int> ids;
         std::vector<bool> up;
