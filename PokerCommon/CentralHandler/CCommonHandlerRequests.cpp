@@ -110,28 +110,30 @@ void CCommonHandler::SendBuyChipsRequest(CPokerSharedPointer<RIraviShareCommunic
     SendToServer(GetServerConnection(), request);
 }
 
+namespace {
+
+// The rebuy and add-on requests share their three fields.
+template <class TMessage>
+CPokerSharedPointer<CProtoLayerCommon> RebuyAddonRequest(int classId, const CSendRebuyAddonAnswerRequest& data)
+{
+    TMessage* message = nullptr;
+    CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(classId, message);
+    if (!message)
+        return CPokerSharedPointer<CProtoLayerCommon>();
+    message->set_container_code(data.GetTournamentCode());
+    message->set_double_operation(data.GetAnswerType());
+    message->set_registration_code(data.GetRegistrationCode());
+    return request;
+}
+
+} // namespace
+
 void CCommonHandler::SendRebuyAddonAnswerRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
     auto* data = dynamic_cast<CSendRebuyAddonAnswerRequest*>(p.get());
     if (!data)
         return;
-    if (data->GetSendDataID() == EPSD_REBUY_ANSWER) {
-        generated::TournamentRebuyRequest* message = nullptr;
-        CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(20026, message);
-        if (!message)
-            return;
-        message->set_container_code(data->GetTournamentCode());
-        message->set_double_operation(data->GetAnswerType());
-        message->set_registration_code(data->GetRegistrationCode());
-        SendToServer(GetServerConnection(), request);
-        return;
-    }
-    generated::TournamentAddonRequest* message = nullptr;
-    CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(20024, message);
-    if (!message)
-        return;
-    message->set_container_code(data->GetTournamentCode());
-    message->set_double_operation(data->GetAnswerType());
-    message->set_registration_code(data->GetRegistrationCode());
-    SendToServer(GetServerConnection(), request);
+    SendToServer(GetServerConnection(), data->GetSendDataID() == EPSD_REBUY_ANSWER
+                                            ? RebuyAddonRequest<generated::TournamentRebuyRequest>(20026, *data)
+                                            : RebuyAddonRequest<generated::TournamentAddonRequest>(20024, *data));
 }
