@@ -335,6 +335,18 @@ void CPokerWidgetDialogGui::LoadFooter()
     connect(m_pFooterData, &CPokerDialogDataFooter::signalButtonClicked, this, &CPokerWidgetDialogGui::slotButtonClicked,
             Qt::UniqueConnection);
     m_pFooterData->SetSeparatorVisible(true);
+    // The "don't show again" box; without a state given it starts ticked.
+    const auto text = m_mapResultParams.find("m_sCheckboxText");
+    if (text != m_mapResultParams.end()) {
+        const auto state = m_mapResultParams.find("m_bCheckBox_State");
+        m_bCheckBoxVisible = true;
+        m_bCheckBoxChecked = state == m_mapResultParams.end() || state->second == "true";
+        connect(m_pFooterData, &CPokerDialogDataFooter::signalCheckBoxChecked, this,
+                &CPokerWidgetDialogGui::slotCheckBoxChecked, Qt::UniqueConnection);
+        m_pFooterData->SetCheckBoxText(QString::fromStdString(text->second));
+        m_pFooterData->SetCheckBoxChecked(m_bCheckBoxChecked);
+        m_pFooterData->SetCheckBoxVisible(true);
+    }
     if (m_iButtons == 0)
         return;
     m_pFooterData->SetButtonsVisible(true);
@@ -445,7 +457,17 @@ void CPokerWidgetDialogGui::ProcessDialogResult(int button)
 
 CPokerWidgetDialogGui::TParams CPokerWidgetDialogGui::ResultParams(int) const
 {
-    return m_mapResultParams;
+    TParams params = m_mapResultParams;
+    if (m_bCheckBoxVisible)
+        params["m_bChecked"] = m_bCheckBoxChecked ? "true" : "false";
+    return params;
+}
+
+void CPokerWidgetDialogGui::slotCheckBoxChecked(bool checked)
+{
+    m_bCheckBoxChecked = checked;
+    if (m_pFooterData)
+        m_pFooterData->SetCheckBoxChecked(checked);
 }
 
 void CPokerWidgetDialogGui::ExitDialog()

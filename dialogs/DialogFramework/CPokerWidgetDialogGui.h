@@ -75,6 +75,7 @@ public slots:
     void slotBodyLoaderLoaded();
     void slotFooterLoaderLoaded();
     void slotTimerTriggered();
+    void slotCheckBoxChecked(bool checked);
 
 signals:
     void signalSetHeaderLoaderActive(bool active);
@@ -129,6 +130,8 @@ protected:
     int m_iParentY = 0;
     int m_iParentWidth = 0;
     int m_iParentHeight = 0;
+    bool m_bCheckBoxVisible = false;
+    bool m_bCheckBoxChecked = false;
 
     QPointer<QQuickWindow> m_pWindow;
     QPointer<CPokerDialogData> m_pDialogData;

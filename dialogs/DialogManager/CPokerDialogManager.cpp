@@ -635,6 +635,9 @@ void CPokerDialogManager::CreatePokerDialog(TRequest request)
     case EPM_DIALOG_NO_QUICK_DEPOSIT:
         CreateNoQuickDepositDialog(request);
         break;
+    case EPM_DIALOG_TABLE_FEATURES:
+        CreateTableFeaturesDialog(request);
+        break;
     default:
         if (request->GetDialogId() == EPM_UNKNOWN)
             return;
@@ -680,6 +683,9 @@ void CPokerDialogManager::HandlePokerDialogResult(TNotification result)
         break;
     case EPM_DIALOG_TICKET_LOW_BALANCE:
         HandleTicketsLowBalanceDialogResult(button);
+        break;
+    case EPM_DIALOG_TABLE_FEATURES:
+        HandleTableFeaturesDialogResult(*answer);
         break;
     case 2030:
         NotifyParent(result, true);

@@ -98,6 +98,8 @@ protected:
     void CreateOutOfMoneyDialog(TRequest request);
     void CreateTicketLowBalanceDialog(TRequest request);
     void CreateNoQuickDepositDialog(TRequest request);
+    void CreateTableFeaturesDialog(TRequest request);
+    void HandleTableFeaturesDialogResult(const CPokerDialogResultNotification& result);
     void HandleBuyChipsDialogResult(const CPokerDialogResultNotification& result, int button);
     void HandleBuyChipsResult(const CPokerDialogResultNotification& result);
     void HandleAutoRebuyAddonDialogResult(const CPokerDialogResultNotification& result, EPokerModules type);

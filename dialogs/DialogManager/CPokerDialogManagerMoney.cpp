@@ -6,6 +6,7 @@
 #include "PokerCommon/Logging/Log.h"
 #include "dialogs/AutoTopUp/CAutoTopUpDialog.h"
 #include "dialogs/BuyChips/CPokerBuyChipsDialog.h"
+#include "dialogs/TableFeatures/CTableFeaturesDialog.h"
 #include "dialogs/DialogFramework/CPokerWidgetDialog.h"
 #include "dialogs/Rebuy/CPokerRebuyAddonDialog.h"
 #include "notifications/Dialogs/CBuyInChipsRequestDataNotification.h"
@@ -285,4 +286,29 @@ void CPokerDialogManager::HandleLowbalanceDialogResult(int button)
     NotifyParent(CPokerSharedPointer<RIraviShareCommunication>(
                      CCloseModuleNotification::Construct(EPN_CLOSE_MODULE, EPM_UNKNOWN, 0)),
                  false);
+}
+
+void CPokerDialogManager::CreateTableFeaturesDialog(TRequest request)
+{
+    const int id = TransformToIdentity(EPM_DIALOG_TABLE_FEATURES);
+    TDialog dialog(new CTableFeaturesDialog(this, id, request->GetModuleIdentity()->m_ullModuleCode));
+    InsertCreatedDialog(dialog, id, request->GetModality());
+    dialog->Notify(request, false);
+}
+
+void CPokerDialogManager::HandleTableFeaturesDialogResult(const CPokerDialogResultNotification& result)
+{
+    // "Don't show again" keeps the table from asking for the features shown.
+    if (!result.GetFlag("m_bChecked"))
+        return;
+    const EPokerModules self = GetModuleIdentity()->m_eModuleType;
+    const unsigned long long code = GetModuleIdentity()->m_ullModuleCode;
+    for (const auto& [shown, key] : {std::pair{"bShowRITInfo", "DontShowSupportRITDialog"},
+                                     std::pair{"bShowAICTInfo", "DontShowSupportAICTDialog"}}) {
+        if (!result.GetFlag(shown))
+            continue;
+        CPokerSharedPointer<CPokerApplySettingWriteData> setting(new CPokerApplySettingWriteData(self, code));
+        setting->SetSetting(key, "true");
+        WriteParent(setting);
+    }
 }

@@ -4,6 +4,29 @@
 
 #include "PokerCommon/Core/CPokerSharedWriteData.h"
 
+// One client setting (write-data 1), such as a "don't show again" choice.
+class CPokerApplySettingWriteData : public CPokerSharedWriteData
+{
+public:
+    CPokerApplySettingWriteData(EPokerModules type, unsigned long long code)
+        : CPokerSharedWriteData(EPWD_APPLY_SETTING, type, code)
+    {
+    }
+    std::string GetNotificationIDStr() const override { return "CPokerApplySettingWriteData"; }
+
+    const std::string& GetKey() const { return m_sKey; }
+    const std::string& GetValue() const { return m_sValue; }
+    void SetSetting(const std::string& key, const std::string& value)
+    {
+        m_sKey = key;
+        m_sValue = value;
+    }
+
+private:
+    std::string m_sKey;
+    std::string m_sValue;
+};
+
 // One table pool setting (write-data 6) of a table group's saved pool key.
 class CSaveTablePoolSettingNotification : public CPokerSharedWriteData
 {

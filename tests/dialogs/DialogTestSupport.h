@@ -10,6 +10,9 @@
 #include "notifications/Dialogs/CPokerDialogIsVisibleNotification.h"
 #include "tests/support/TestWait.h"
 
+#include <QStringList>
+#include <QtGlobal>
+
 #include <algorithm>
 #include <functional>
 #include <mutex>
@@ -156,4 +159,46 @@ private:
     mutable std::mutex m_mutex;
     std::vector<int> m_ids;
     bool m_bVisible = false;
+};
+
+// Collects QML's own warnings while it lives: those naming a QML file (the
+// platform plugin's notes, such as offscreen windows not raising, are not).
+class CQmlWarnings
+{
+public:
+    CQmlWarnings()
+    {
+        Collected().clear();
+        m_old = qInstallMessageHandler(&CQmlWarnings::Collect);
+    }
+    ~CQmlWarnings() { qInstallMessageHandler(m_old); }
+    QStringList Warnings() const
+    {
+        std::lock_guard<std::mutex> lock(Mutex());
+        return Collected();
+    }
+
+private:
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static QStringList& Collected()
+    {
+        static QStringList list;
+        return list;
+    }
+    static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtDebugMsg || type == QtInfoMsg)
+            return;
+        const QString file = QString::fromUtf8(context.file ? context.file : "");
+        if (!file.contains(QStringLiteral(".qml")) && !message.contains(QStringLiteral(".qml")))
+            return;
+        std::lock_guard<std::mutex> lock(Mutex());
+        Collected().append(message);
+    }
+
+    QtMessageHandler m_old = nullptr;
 };

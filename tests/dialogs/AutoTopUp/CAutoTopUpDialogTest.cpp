@@ -77,6 +77,7 @@ protected:
         return last;
     }
 
+    CQmlWarnings m_Qml;
     QQmlApplicationEngine m_Engine;
     CRecordingParent m_Table;
     std::unique_ptr<CPokerDialogManager> m_pManager;
@@ -131,6 +132,7 @@ TEST_F(AutoTopUpDialogTest, StoredSettingsAreShownEditedAndWrittenBackToTheTable
     Press(again, EPDB_CANCEL);
     for (size_t i = before; i < m_Table.Notified().size(); ++i)
         EXPECT_NE(NotificationIdOf(m_Table.Notified()[i].p), int(EPN_AUTO_TOP_UP_SAVE_SETTINGS));
+    EXPECT_TRUE(m_Qml.Warnings().isEmpty()) << m_Qml.Warnings().join("\n").toStdString();
 }
 
 TEST(AutoTopUpSettingsTest, OnlyExactValuesCountAndTheCustomAmountStaysWithinItsBounds)

@@ -21,22 +21,6 @@
 
 namespace {
 
-std::mutex s_warningsMutex;
-QStringList s_warnings;
-
-// QML's own warnings: those that name a QML file (the platform plugin's
-// notes, such as the offscreen one not raising windows, are not QML's).
-void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg)
-        return;
-    const QString file = QString::fromUtf8(context.file ? context.file : "");
-    if (!file.contains(QStringLiteral(".qml")) && !message.contains(QStringLiteral(".qml")))
-        return;
-    std::lock_guard<std::mutex> lock(s_warningsMutex);
-    s_warnings.append(message);
-}
-
 QQuickItem* FindItem(QQuickItem* item, const QString& name)
 {
     if (!item)
@@ -68,11 +52,7 @@ protected:
     }
     void SetUp() override
     {
-        {
-            std::lock_guard<std::mutex> lock(s_warningsMutex);
-            s_warnings.clear();
-        }
-        m_oldHandler = qInstallMessageHandler(CollectWarnings);
+        m_pQml = std::make_unique<CQmlWarnings>();
         m_pManager = std::make_unique<CPokerDialogManager>(&m_Table, 77, false);
         CPokerSharedPointer<CPokerCreateModuleNotification> create(
             CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0));
@@ -84,7 +64,7 @@ protected:
     {
         m_pManager.reset();
         PumpEvents(20);
-        qInstallMessageHandler(m_oldHandler);
+        m_pQml.reset();
     }
 
     // What the table asks for when the player has taken a seat: a first
@@ -123,16 +103,12 @@ protected:
         ASSERT_NE(item, nullptr);
         QMetaObject::invokeMethod(gui->GetFooterData(), "signalButtonClicked", Q_ARG(int, button));
     }
-    QStringList Warnings()
-    {
-        std::lock_guard<std::mutex> lock(s_warningsMutex);
-        return s_warnings;
-    }
+    QStringList Warnings() { return m_pQml->Warnings(); }
 
     QQmlApplicationEngine m_Engine;
     CRecordingParent m_Table;
     std::unique_ptr<CPokerDialogManager> m_pManager;
-    QtMessageHandler m_oldHandler = nullptr;
+    std::unique_ptr<CQmlWarnings> m_pQml;
 };
 
 } // namespace
