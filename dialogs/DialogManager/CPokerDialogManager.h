@@ -109,6 +109,12 @@ protected:
     void HandleTicketsLowBalanceDialogResult(int button);
     void HandleLowbalanceDialogResult(int button);
 
+    void KeepGui(void* root, void* engine)
+    {
+        m_pGuiRoot = root;
+        m_pGuiEngine = engine;
+    }
+    void MarkReadyToDestroy() { m_bReadyToDestroy = true; }
     // Makes, registers and builds one dialog of the request's type.
     int MakeDialog(const TRequest& request, unsigned long long code);
     void Restamp(CCreatePokerDialogNotification& request) const;

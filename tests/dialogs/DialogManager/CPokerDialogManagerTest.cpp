@@ -1,4 +1,6 @@
+#include "dialogs/DialogManager/CDisableNotifQueueDialogManager.h"
 #include "dialogs/DialogManager/CPokerDialogManager.h"
+#include "dialogs/DialogManager/PokerShareWidgetDialogs.h"
 
 #include "dialogs/DialogManager/EPokerDialogButtons.h"
 #include "notifications/Dialogs/CBuyInChipsRequestDataNotification.h"
@@ -406,4 +408,35 @@ TEST_F(DialogManagerTest, NotRememberedBuyInForgetsTheGroupsAmount)
     ASSERT_NE(request, nullptr);
     EXPECT_FALSE(request->GetSaveBuyIn());
     EXPECT_EQ(request->GetTicketId(), -1);
+}
+
+TEST(DialogManagerEntryTest, LobbyManagerIsCodeZeroAndTheNonQueuingOneWorksInsideNotify)
+{
+    CRecordingParent parent;
+    std::unique_ptr<RIraviObject> lobby(PokerShareWidgetDialogs::getBaseModule(&parent, 42));
+    auto* lobbyManager = dynamic_cast<CPokerDialogManager*>(lobby.get());
+    ASSERT_NE(lobbyManager, nullptr);
+    EXPECT_EQ(lobbyManager->GetModuleIdentity()->m_ullModuleCode, 0u);
+
+    CPokerDialogManager::SetDialogFactoryForTests(
+        [](CPokerDialogManager& manager, EPokerModules, int id, unsigned long long code) {
+            return CPokerSharedPointer<CPokerWidgetDialog>(new CRecordingDialog(&manager, id, code));
+        });
+    CDisableNotifQueueDialogManager tournamentLobby(&parent, 9001);
+    EXPECT_EQ(tournamentLobby.GetModuleIdentity()->m_ullModuleCode, 2035u);
+    CPokerSharedPointer<CCreatePokerDialogNotification> request(
+        CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPM_TOURNAMENT_LOBBY, 9001));
+    request->SetDialogId(kPlain);
+    request->SetModality(EPDM_MODAL);
+    tournamentLobby.Notify(request, false);
+    // Made before Notify returned, as a tournament-table pop-up.
+    ASSERT_EQ(tournamentLobby.GetDialogIds().size(), 1u);
+    EXPECT_TRUE(request->GetTourTablePopUp());
+
+    tournamentLobby.Notify(CPokerSharedPointer<RIraviShareCommunication>(
+                               CHideModuleNotification::Construct(EPN_HIDE_MODULE, EPM_UNKNOWN, 0)),
+                           false);
+    EXPECT_TRUE(tournamentLobby.GetDialogIds().empty());
+    EXPECT_TRUE(tournamentLobby.IsReadyToDestroy());
+    CPokerDialogManager::SetDialogFactoryForTests(nullptr);
 }
