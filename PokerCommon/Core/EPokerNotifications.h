@@ -97,6 +97,7 @@ enum EPokerNotifications : int32_t
     EPN_AUTO_TOP_UP_SET_ENABLE = 614,
     EPN_BUY_CHIPS_DIALOG_CLOSED = 628,
     EPN_PLAYER_HUD_CLOSED = 804,
+    EPN_SET_WEEKLY_GAME_TIME_LIMIT = 837,
     EPN_LOGIN_LOGOUT_MESSAGE_DIALOG_CREATED = 639,
     // balance pop-up content (money in play and balances)
     EPN_OPEN_BALANCE_POPUP = 641,

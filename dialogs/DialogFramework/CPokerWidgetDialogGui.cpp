@@ -49,6 +49,11 @@ void CPokerWidgetDialogGui::SetTickIntervalMs(int ms)
     s_iTickMs = ms;
 }
 
+int CPokerWidgetDialogGui::TickIntervalMs()
+{
+    return s_iTickMs;
+}
+
 CPokerWidgetDialogGui::CPokerWidgetDialogGui(RIraviCommandObject* command)
     : m_pCommand(command), m_bRedesign(getPokerConfigInstance()->GetValueAsBool("lobby.redesign", false))
 {

@@ -53,6 +53,7 @@ public:
 
     // The countdown's step; tests shorten it.
     static void SetTickIntervalMs(int ms);
+    static int TickIntervalMs();
 
     // State, read on the GUI thread (tests, concrete dialogs).
     QQuickWindow* GetWindow() const { return m_pWindow; }

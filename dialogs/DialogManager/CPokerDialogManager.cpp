@@ -200,6 +200,7 @@ void CPokerDialogManager::HandleQueueNotification(TNotification p)
         }
         break;
     case EPN_CLOSE_MODULE:
+    case EPN_SET_WEEKLY_GAME_TIME_LIMIT:
     case 609:
         // A dialog's order for the window that asked for it.
         NotifyParent(p, false);
@@ -637,6 +638,9 @@ void CPokerDialogManager::CreatePokerDialog(TRequest request)
         break;
     case EPM_DIALOG_TABLE_FEATURES:
         CreateTableFeaturesDialog(request);
+        break;
+    case EPM_DIALOG_GAME_TIME_LIMIT_CONFIRM:
+        CreateGameTimeLimitConfirmDialog(request);
         break;
     default:
         if (request->GetDialogId() == EPM_UNKNOWN)

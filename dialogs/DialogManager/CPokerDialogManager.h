@@ -99,6 +99,7 @@ protected:
     void CreateTicketLowBalanceDialog(TRequest request);
     void CreateNoQuickDepositDialog(TRequest request);
     void CreateTableFeaturesDialog(TRequest request);
+    void CreateGameTimeLimitConfirmDialog(TRequest request);
     void HandleTableFeaturesDialogResult(const CPokerDialogResultNotification& result);
     void HandleBuyChipsDialogResult(const CPokerDialogResultNotification& result, int button);
     void HandleBuyChipsResult(const CPokerDialogResultNotification& result);

@@ -6,6 +6,7 @@
 #include "PokerCommon/Logging/Log.h"
 #include "dialogs/AutoTopUp/CAutoTopUpDialog.h"
 #include "dialogs/BuyChips/CPokerBuyChipsDialog.h"
+#include "dialogs/GameTimeLimit/CGameTimeLimitConfirmDialog.h"
 #include "dialogs/TableFeatures/CTableFeaturesDialog.h"
 #include "dialogs/DialogFramework/CPokerWidgetDialog.h"
 #include "dialogs/Rebuy/CPokerRebuyAddonDialog.h"
@@ -311,4 +312,12 @@ void CPokerDialogManager::HandleTableFeaturesDialogResult(const CPokerDialogResu
         setting->SetSetting(key, "true");
         WriteParent(setting);
     }
+}
+
+void CPokerDialogManager::CreateGameTimeLimitConfirmDialog(TRequest request)
+{
+    const int id = TransformToIdentity(EPM_DIALOG_GAME_TIME_LIMIT_CONFIRM);
+    TDialog dialog(new CGameTimeLimitConfirmDialog(this, id, request->GetModuleIdentity()->m_ullModuleCode));
+    InsertCreatedDialog(dialog, id, request->GetModality());
+    dialog->Notify(request, false);
 }
