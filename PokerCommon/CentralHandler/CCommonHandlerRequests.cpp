@@ -4,13 +4,12 @@
 #include "PokerCommon/Logging/Log.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
-#include "protocol/channel/AccountMessages.h"
-#include "channel/buy_chips_request.pb.h"
 #include "channel/poker_logout_request.pb.h"
 #include "channel/tournament_addon_request.pb.h"
 #include "channel/tournament_rebuy_request.pb.h"
-#include "notifications/Dialogs/CDialogSendData.h"
+#include "notifications/DataObjects/SendDataClasses.h"
 #include "channel/set_player_settings_request.pb.h"
+#include "channel/friends/set_client_settings_request.pb.h"
 #include "publisher/get_containers_request.pb.h"
 
 #include <QJsonDocument>
@@ -39,30 +38,96 @@ bool CCommonHandler::SendPokerLogoutRequest(int reason)
 {
     generated::PokerLogoutRequest* message = nullptr;
     CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(60112, message);
-    if (!message)
-        return false;
-    message->set_reason(reason);
-    return SendToServer(GetServerConnection(), request);
+    bool sent = false;
+    if (message) {
+        message->set_reason(reason);
+        sent = SendToServer(GetServerConnection(), request);
+    }
+    // The client is logged out whether or not the request could go; the
+    // subscriptions are made again for the logged-out lobby.
+    {
+        CPDataHolder holder = GetDataHolder();
+        holder->GetActiveSubscriptions().MarkAllActiveSubsciptions();
+    }
+    SetSessionLoggedOut();
+    return sent;
 }
 
 bool CCommonHandler::SendSetPlayerSettingsRequest(const std::string& key, const std::string& value)
-{
-    return SendSetPlayerSettingsRequest(std::map<std::string, std::string>{{key, value}});
-}
-
-bool CCommonHandler::SendSetPlayerSettingsRequest(const std::map<std::string, std::string>& settings)
 {
     generated::SetPlayerSettingsRequest* message = nullptr;
     CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(60140, message);
     if (!message)
         return false;
+    generated::KeyValuePair* pair = message->add_player_settings();
+    pair->set_key(key);
+    pair->set_value(value);
     message->set_request_id("RequestApplySetting");
+    {
+        CPDataHolder holder = GetDataHolder();
+        message->set_player_settings_mode(generated::PlayerSettingsMode(holder->GetPlayerSettingsMode()));
+    }
+    return SendToServer(GetServerConnection(), request);
+}
+
+bool CCommonHandler::SendSetPlayerSettingsRequest(const std::map<std::string, std::string>& settings)
+{
+    if (settings.empty())
+        return false;
+    generated::SetPlayerSettingsRequest* message = nullptr;
+    CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(60140, message);
+    if (!message)
+        return false;
+    message->set_request_id("RequestApplySettings");
     for (const auto& [key, value] : settings) {
         generated::KeyValuePair* pair = message->add_player_settings();
         pair->set_key(key);
         pair->set_value(value);
     }
+    {
+        CPDataHolder holder = GetDataHolder();
+        message->set_player_settings_mode(generated::PlayerSettingsMode(holder->GetPlayerSettingsMode()));
+    }
     return SendToServer(GetServerConnection(), request);
+}
+
+namespace {
+
+generated::TimeBankActivationType TimeBankActivation(const std::string& value)
+{
+    if (value == "manual")
+        return generated::MANUAL;
+    if (value == "autoWhenInvest")
+        return generated::POT_DEPENDENT;
+    return generated::AUTOMATIC;
+}
+
+} // namespace
+
+bool CCommonHandler::SendSetClientSettingsRequest()
+{
+    generated::SetClientSettingsRequest* message = nullptr;
+    CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(60115, message);
+    if (!message)
+        return false;
+    std::map<std::string, std::string> settings;
+    {
+        CPDataHolder holder = GetDataHolder();
+        settings = holder->GetSettingsData().GetSettingsMap();
+    }
+    bool any = false;
+    const std::pair<const char*, generated::ContainerType> timeBanks[] = {
+        {"timeBank_CashTables", generated::CASH_TABLE}, {"timeBank_Tournaments", generated::TOURNAMENT}};
+    for (const auto& [key, container] : timeBanks) {
+        const auto it = settings.find(key);
+        if (it == settings.end())
+            continue;
+        generated::TimeBankPlayerSettings* entry = message->add_time_bank_player_settings();
+        entry->set_container_type(container);
+        entry->set_time_bank_activation_type(TimeBankActivation(it->second));
+        any = true;
+    }
+    return any && SendToServer(GetServerConnection(), request);
 }
 
 bool CCommonHandler::SendGetContainersRequest(const std::vector<long long>& codes, int subscriptionType,
@@ -96,25 +161,11 @@ void CCommonHandler::StoreSettingsOnServerAtClose()
         SendSetPlayerSettingsRequest(key, value);
 }
 
-void CCommonHandler::SendBuyChipsRequest(CPokerSharedPointer<RIraviShareCommunication> p)
-{
-    auto* data = dynamic_cast<CSendBuyInChipsRequestNotification*>(p.get());
-    generated::BuyChipsRequest* message = nullptr;
-    CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(10006, message);
-    if (!data || !message)
-        return;
-    AccountMessages::FillBuyChipsRequest(*message, data->GetTableCode(), data->GetSessionCode(), data->GetChips(),
-                                         data->GetTicketId(), data->GetClientTrackingID());
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s: [TRACKING BUY CHIPS REQUEST: %lld]", "SendBuyChipsRequest",
-        data->GetClientTrackingID());
-    SendToServer(GetServerConnection(), request);
-}
-
 namespace {
 
 // The rebuy and add-on requests share their three fields.
-template <class TMessage>
-CPokerSharedPointer<CProtoLayerCommon> RebuyAddonRequest(int classId, const CSendRebuyAddonAnswerRequest& data)
+template <class TMessage, class TData>
+CPokerSharedPointer<CProtoLayerCommon> RebuyAddonRequest(int classId, const TData& data)
 {
     TMessage* message = nullptr;
     CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(classId, message);
@@ -128,12 +179,16 @@ CPokerSharedPointer<CProtoLayerCommon> RebuyAddonRequest(int classId, const CSen
 
 } // namespace
 
-void CCommonHandler::SendRebuyAddonAnswerRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+bool CCommonHandler::SendRebuyAnswerRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    auto* data = dynamic_cast<CSendRebuyAddonAnswerRequest*>(p.get());
-    if (!data)
-        return;
-    SendToServer(GetServerConnection(), data->GetSendDataID() == EPSD_REBUY_ANSWER
-                                            ? RebuyAddonRequest<generated::TournamentRebuyRequest>(20026, *data)
-                                            : RebuyAddonRequest<generated::TournamentAddonRequest>(20024, *data));
+    const auto* data = dynamic_cast<CSendRebuyAnswerRequest*>(p.get());
+    return data && SendToServer(GetServerConnection(),
+                                RebuyAddonRequest<generated::TournamentRebuyRequest>(20026, *data));
+}
+
+bool CCommonHandler::SendAddonAnswerRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    const auto* data = dynamic_cast<CSendAddonAnswerRequest*>(p.get());
+    return data && SendToServer(GetServerConnection(),
+                                RebuyAddonRequest<generated::TournamentAddonRequest>(20024, *data));
 }

@@ -4,7 +4,7 @@
 #include "dialogs/DialogManager/EPokerDialogButtons.h"
 #include "notifications/Dialogs/CDialogAnswerNotification.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
-#include "notifications/Dialogs/CDialogSendData.h"
+#include "notifications/DataObjects/SendDataClasses.h"
 #include "notifications/Dialogs/CRebuyAddonRequestData.h"
 
 namespace {
@@ -13,6 +13,17 @@ constexpr int kDecline = 0;
 constexpr int kAddonDeclined = 100;
 
 } // namespace
+
+template <class TSendData>
+void CPokerRebuyAddonDialog::SendAnswer(const CRebuyAddonRequestData& answer)
+{
+    CPokerSharedPointer<TSendData> request(
+        TSendData::Construct(m_sModuleIdentity.m_eModuleType, m_sModuleIdentity.m_ullModuleCode));
+    request->SetTournamentCode(answer.GetTournamentCode());
+    request->SetRegistrationCode(answer.GetRegistrationCode());
+    request->SetAnswerType(answer.GetAnswerType());
+    SendData(request);
+}
 
 CPokerRebuyAddonDialog::CPokerRebuyAddonDialog(RIraviObject* parent, unsigned long long code, int dialogId, bool rebuy)
     : CPokerWidgetDialog(parent, dialogId, code), m_bRebuy(rebuy)
@@ -40,13 +51,10 @@ void CPokerRebuyAddonDialog::Command(CPokerSharedPointer<RIraviShareCommunicatio
         NotifyParent(debug, true);
         return;
     }
-    CPokerSharedPointer<CSendRebuyAddonAnswerRequest> request(new CSendRebuyAddonAnswerRequest(
-        m_bRebuy ? EPSD_REBUY_ANSWER : EPSD_ADDON_ANSWER, m_sModuleIdentity.m_eModuleType,
-        m_sModuleIdentity.m_ullModuleCode));
-    request->SetTournamentCode(answer->GetTournamentCode());
-    request->SetRegistrationCode(answer->GetRegistrationCode());
-    request->SetAnswerType(answer->GetAnswerType());
-    SendData(request);
+    if (m_bRebuy)
+        SendAnswer<CSendRebuyAnswerRequest>(*answer);
+    else
+        SendAnswer<CSendAddonAnswerRequest>(*answer);
     if (m_bRebuy)
         NotifyParent(p, true);
 }

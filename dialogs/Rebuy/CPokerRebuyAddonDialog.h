@@ -4,6 +4,8 @@
 #include "dialogs/DialogFramework/CPokerWidgetDialog.h"
 #include "dialogs/DialogFramework/CPokerWidgetDialogGui.h"
 
+class CRebuyAddonRequestData;
+
 class CPokerRebuyAddonDialog : public CPokerWidgetDialog
 {
 public:
@@ -15,6 +17,9 @@ protected:
     CPokerWidgetDialogGui* MakeGui() override;
 
 private:
+    template <class TSendData>
+    void SendAnswer(const CRebuyAddonRequestData& answer);
+
     bool m_bRebuy;
 };
 

@@ -11,7 +11,7 @@
 #include "dialogs/Rebuy/CPokerRebuyAddonDialog.h"
 #include "notifications/Dialogs/CBuyInChipsRequestDataNotification.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
-#include "notifications/Dialogs/CDialogSendData.h"
+#include "notifications/DataObjects/SendDataClasses.h"
 #include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
 #include "platform/ResourcesDir.h"
 #include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
@@ -45,7 +45,7 @@ protected:
             if (!buyIn)
                 return;
             CPokerSharedPointer<CSendBuyInChipsRequestNotification> request(
-                new CSendBuyInChipsRequestNotification(EPokerModules(300), kTableCode));
+                CSendBuyInChipsRequestNotification::Construct(EPokerModules(300), kTableCode));
             request->SetTableCode(kTableCode);
             request->SetSessionCode(kSessionCode);
             request->SetChips(buyIn->GetChips());
