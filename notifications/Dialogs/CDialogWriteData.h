@@ -4,22 +4,22 @@
 
 #include "PokerCommon/Core/CPokerSharedWriteData.h"
 
-// One client setting (write-data 1), such as a "don't show again" choice.
-class CPokerApplySettingWriteData : public CPokerSharedWriteData
+// One setting as a key and a value.
+class CSettingWriteData : public CPokerSharedWriteData
 {
 public:
-    CPokerApplySettingWriteData(EPokerModules type, unsigned long long code)
-        : CPokerSharedWriteData(EPWD_APPLY_SETTING, type, code)
-    {
-    }
-    std::string GetNotificationIDStr() const override { return "CPokerApplySettingWriteData"; }
-
     const std::string& GetKey() const { return m_sKey; }
     const std::string& GetValue() const { return m_sValue; }
     void SetSetting(const std::string& key, const std::string& value)
     {
         m_sKey = key;
         m_sValue = value;
+    }
+
+protected:
+    CSettingWriteData(EPokerWriteData id, EPokerModules type, unsigned long long code)
+        : CPokerSharedWriteData(id, type, code)
+    {
     }
 
 private:
@@ -27,30 +27,32 @@ private:
     std::string m_sValue;
 };
 
+// One client setting (write-data 1), such as a "don't show again" choice.
+class CPokerApplySettingWriteData : public CSettingWriteData
+{
+public:
+    CPokerApplySettingWriteData(EPokerModules type, unsigned long long code)
+        : CSettingWriteData(EPWD_APPLY_SETTING, type, code)
+    {
+    }
+    std::string GetNotificationIDStr() const override { return "CPokerApplySettingWriteData"; }
+};
+
 // One table pool setting (write-data 6) of a table group's saved pool key.
-class CSaveTablePoolSettingNotification : public CPokerSharedWriteData
+class CSaveTablePoolSettingNotification : public CSettingWriteData
 {
 public:
     CSaveTablePoolSettingNotification(EPokerModules type, unsigned long long code)
-        : CPokerSharedWriteData(EPWD_SAVE_TABLE_POOL_SETTING, type, code)
+        : CSettingWriteData(EPWD_SAVE_TABLE_POOL_SETTING, type, code)
     {
     }
     std::string GetNotificationIDStr() const override { return "CSaveTablePoolSettingNotification"; }
 
     const std::string& GetSavedPoolKey() const { return m_sPoolKey; }
     void SetSavedPoolKey(const std::string& key) { m_sPoolKey = key; }
-    const std::string& GetKey() const { return m_sKey; }
-    const std::string& GetValue() const { return m_sValue; }
-    void SetSetting(const std::string& key, const std::string& value)
-    {
-        m_sKey = key;
-        m_sValue = value;
-    }
 
 private:
     std::string m_sPoolKey;
-    std::string m_sKey;
-    std::string m_sValue;
 };
 
 // The auto top-up switch last chosen for a group of tables (write-data 9):

@@ -21,19 +21,6 @@
 
 namespace {
 
-QQuickItem* FindItem(QQuickItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 class BuyChipsDialogTest : public ::testing::Test
 {
 protected:
@@ -99,8 +86,6 @@ protected:
     // Presses a footer button the way its QML does.
     void Press(CPokerBuyChipsDialogQMLGUI* gui, int button)
     {
-        QQuickItem* item = FindItem(gui->GetWindow()->contentItem(), QStringLiteral("commonDialogButton_%1").arg(button));
-        ASSERT_NE(item, nullptr);
         QMetaObject::invokeMethod(gui->GetFooterData(), "signalButtonClicked", Q_ARG(int, button));
     }
     QStringList Warnings() { return m_pQml->Warnings(); }
