@@ -44,7 +44,7 @@ public:
     // amounts too large for cents) gives no value.
     static std::optional<long long> ParseTypedAmount(const std::string& text, const std::string& thousands,
                                                      const std::string& cents);
-    // The typed amount, limited like the spec of the field: below the
+    // The typed amount, held to the field's limits: below the
     // minimum it selects the minimum, above the maximum the maximum (and
     // says so, the field is then rewritten). Not a number selects nothing.
     enum class ETyped { Selected, RaisedToMinimum, LoweredToMaximum, NotANumber };
