@@ -724,6 +724,9 @@ public:
     // tournament in the lists of the player's tournaments.
     void UpdateTourneyGamesReopenButton(long long tableCode, bool opened);
     bool SendRemoveWLEntryRequest(long long entryId);
+    // The tournament rebuy and add-on answers (send-data 50, 51) of the table dialogs.
+    bool SendRebuyAnswerRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendAddonAnswerRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     void SendDataRemoveWLEntryRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     bool SendUnsubscribeLobbyViewFiltersRequest();
     bool SendUnsubscribeLobbyNavigationContentEventRequest();

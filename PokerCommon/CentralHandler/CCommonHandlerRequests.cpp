@@ -5,6 +5,9 @@
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
 #include "channel/poker_logout_request.pb.h"
+#include "channel/tournament_addon_request.pb.h"
+#include "channel/tournament_rebuy_request.pb.h"
+#include "notifications/DataObjects/SendDataClasses.h"
 #include "channel/set_player_settings_request.pb.h"
 #include "channel/friends/set_client_settings_request.pb.h"
 #include "publisher/get_containers_request.pb.h"
@@ -156,4 +159,36 @@ void CCommonHandler::StoreSettingsOnServerAtClose()
     }
     for (const auto& [key, value] : settings)
         SendSetPlayerSettingsRequest(key, value);
+}
+
+namespace {
+
+// The rebuy and add-on requests share their three fields.
+template <class TMessage, class TData>
+CPokerSharedPointer<CProtoLayerCommon> RebuyAddonRequest(int classId, const TData& data)
+{
+    TMessage* message = nullptr;
+    CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(classId, message);
+    if (!message)
+        return CPokerSharedPointer<CProtoLayerCommon>();
+    message->set_container_code(data.GetTournamentCode());
+    message->set_double_operation(data.GetAnswerType());
+    message->set_registration_code(data.GetRegistrationCode());
+    return request;
+}
+
+} // namespace
+
+bool CCommonHandler::SendRebuyAnswerRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    const auto* data = dynamic_cast<CSendRebuyAnswerRequest*>(p.get());
+    return data && SendToServer(GetServerConnection(),
+                                RebuyAddonRequest<generated::TournamentRebuyRequest>(20026, *data));
+}
+
+bool CCommonHandler::SendAddonAnswerRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    const auto* data = dynamic_cast<CSendAddonAnswerRequest*>(p.get());
+    return data && SendToServer(GetServerConnection(),
+                                RebuyAddonRequest<generated::TournamentAddonRequest>(20024, *data));
 }

@@ -28,6 +28,9 @@ enum EPokerSendData : int32_t
     EPSD_SET_AUTO_TOP_UP_SETTINGS = 54,
     EPSD_KALVIRA_RESPIN_CHOICE = 64,
     // module life cycle and stop
+    // tournament answers of the table dialogs
+    EPSD_REBUY_ANSWER = 50,
+    EPSD_ADDON_ANSWER = 51,
     EPSD_REMOVE_WL_ENTRY = 57,
     // table-side requests
     EPSD_EXTERNAL_JACKPOT_READY = 58,

@@ -1,13 +1,149 @@
 #pragma once
-
+// The dialog manager module (type 2035): every part of the client asks it for
+// dialogs. It makes the dialog modules as its children under dialog ids,
+// shows modal dialogs one at a time in arrival order and the mission pop-ups
+// from their own queue, acts on the answers by dialog type and closes the
+// dialogs. Notifications are handled on a worker thread of its own, in
+// arrival order, except for the few handled at once on the caller's thread.
+#include "PokerCommon/Core/CPokerEvent.h"
+#include "PokerCommon/Core/CQueueWrapper.h"
+#include "dialogs/DialogManager/EPokerDialogButtons.h"
 #include "notifications/ModuleTree/CPokerModule.h"
 
-// The dialog manager module (type 2035, code 0).
+#include <functional>
+#include <list>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class CCreatePokerDialogNotification;
+class CPokerDialogResultNotification;
+class CPokerWidgetDialog;
+
 class CPokerDialogManager : public CPokerModule
 {
 public:
-    CPokerDialogManager(RIraviObject* parent, unsigned long long code);
+    using TNotification = CPokerSharedPointer<RIraviShareCommunication>;
+    using TDialog = CPokerSharedPointer<CPokerWidgetDialog>;
+    using TRequest = CPokerSharedPointer<CCreatePokerDialogNotification>;
+    // Makes the dialog object of a type; empty: the manager's own choice.
+    using TDialogFactory =
+        std::function<TDialog(CPokerDialogManager& manager, EPokerModules type, int id, unsigned long long code)>;
 
-    void HandleNotification(CPokerSharedPointer<RIraviShareCommunication> p) override;
-    void Command(CPokerSharedPointer<RIraviShareCommunication> p, bool flag) override;
+    // The tournament-table flag is copied into every request the manager
+    // completes.
+    CPokerDialogManager(RIraviObject* parent, unsigned long long code, bool tourTable = false);
+    ~CPokerDialogManager() override;
+
+    RIraviObject* GetParent() const override;
+    void HandleNotification(TNotification p) override;
+    void Command(TNotification, bool) override {}
+    void ReadData(TNotification p) override;
+
+    // Runs on the worker: everything that is not handled at once.
+    virtual void HandleQueueNotification(TNotification p);
+    // Runs on the caller's thread; true when the notification was consumed.
+    virtual bool HandleSyncNotification(TNotification p);
+
+    // Dialog ids: 0x40000000 | (type * 0x8000 + counter).
+    int TransformToIdentity(EPokerModules type);
+    static EPokerModules TransformFromIdentity(int id);
+    static bool IsDialogId(int value) { return value > 0x3FFFFFFF; }
+    // A dialog id unchanged; for a type, the first stored dialog's id or 0.
+    int FindDialogTransformedId(int value) const;
+
+    // Registry.
+    void InsertCreatedDialog(TDialog dialog, int id, int modality);
+    bool NotifyDialog(int id, TNotification p, bool flag);
+    void NotifyDialogByRealId(EPokerModules type, TNotification p, bool flag);
+    void NotifyAllDialogs(TNotification p, bool flag);
+    bool IsDialogExistingIntheMap(int value) const;
+    TDialog GetDialogFromMap(int id) const;
+    bool DestroyPokerDialog(int id);
+    void DestroyAllDialogs(const std::vector<EPokerModules>& keep);
+    void DestroyAllDialogsByType(EPokerModules type);
+    void AddNotificationOnDestroy(EPokerModules type, TNotification p);
+    bool RemoveNotificationOnDestroy(EPokerModules type, std::vector<TNotification>& out);
+
+    // Showing order.
+    void ShowPokerDialogs();
+    void ShowPokerPopUps();
+    void ShowDialogOnTop(int idOrType);
+    bool IsDialogExistingIntPopUpQueue(int id) const;
+    void HandleCloseDialog(TNotification closeRequest);
+    // Appends a registered dialog to the pop-up queue (mission pop-ups).
+    void AddToPopUpQueue(int id);
+
+    // Creation and answers.
+    void CreatePokerDialog(TRequest request);
+    void HandlePokerDialogResult(TNotification result);
+
+    // Snapshots, for inspection.
+    std::list<int> GetModalList() const;
+    std::list<int> GetPopUpQueue() const;
+    std::vector<int> GetDialogIds() const;
+    bool IsReadyToDestroy() const { return m_bReadyToDestroy; }
+
+    // Replaces the choice of dialog classes (tests record what dialogs get).
+    static void SetDialogFactoryForTests(TDialogFactory factory);
+
+protected:
+    // Creators and answers of the money dialogs.
+    void CreateBuyChipsDialog(TRequest request);
+    void CreateRebuyAddonDialog(TRequest request, bool rebuy);
+    void CreateAutoRebuyAddonInformationDialog(TRequest request);
+    void CreateStopAddonRebuyDialog(TRequest request);
+    void CreateAutoTopUpDialog(TRequest request);
+    void CreateOutOfMoneyDialog(TRequest request);
+    void CreateTicketLowBalanceDialog(TRequest request);
+    void CreateNoQuickDepositDialog(TRequest request);
+    void CreateTableFeaturesDialog(TRequest request);
+    void CreateGameTimeLimitConfirmDialog(TRequest request);
+    void HandleTableFeaturesDialogResult(const CPokerDialogResultNotification& result);
+    void HandleBuyChipsDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleBuyChipsResult(const CPokerDialogResultNotification& result);
+    void HandleAutoRebuyAddonDialogResult(const CPokerDialogResultNotification& result, EPokerModules type);
+    void HandleStopAddonRebuyDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleAutoTopUpDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleOutOfMoneyDialogResult(int button);
+    void HandleTicketsLowBalanceDialogResult(int button);
+    void HandleLowbalanceDialogResult(int button);
+
+    void KeepGui(void* root, void* engine)
+    {
+        m_pGuiRoot = root;
+        m_pGuiEngine = engine;
+    }
+    void MarkReadyToDestroy() { m_bReadyToDestroy = true; }
+    // Makes, registers and builds one dialog of the request's type.
+    int MakeDialog(const TRequest& request, unsigned long long code);
+    void Restamp(CCreatePokerDialogNotification& request) const;
+    // The parent's Notify / WriteData / SendData, when there is a parent.
+    void NotifyParent(TNotification p, bool up) const;
+    void WriteParent(TNotification p) const;
+
+private:
+    void ThreadNotificationFunction();
+    void StartWorker();
+    void StopWorker();
+    void DestroyDialog(int id, TDialog dialog);
+    void HandleOnDestroyActions(int id);
+    void AskAndShow(const TDialog& dialog);
+    bool IsDuplicateRequest(const CCreatePokerDialogNotification& request);
+
+    CPokerSharedPointer<CPokerEvent> m_pStopEvent;
+    CQueueWrapper<TNotification> m_Queue;
+    std::thread m_Worker;
+    RIraviObject* m_pCreatingObject;
+    unsigned long long m_ullCounter = 0;
+    mutable std::recursive_mutex m_registryMutex;
+    std::list<int> m_listModal;
+    std::list<int> m_listPopUps;
+    std::map<int, TDialog> m_mapDialogs;
+    void* m_pGuiRoot = nullptr;
+    void* m_pGuiEngine = nullptr;
+    std::map<EPokerModules, std::vector<TNotification>> m_mapOnDestroy;
+    bool m_bTourTable;
+    std::atomic<bool> m_bReadyToDestroy{false};
 };

@@ -6,9 +6,9 @@ namespace PokerShareWidgetDialogs
 {
 RIraviObject* getBaseModule(RIraviObject* parent, unsigned long long code)
 {
-    // There is one dialog manager: the code is not used.
+    // The lobby's manager is always code 0 and no tournament table.
     (void)code;
-    return new CPokerDialogManager(parent, 0);
+    return new CPokerDialogManager(parent, 0, false);
 }
 
 // The module ends with its last shared pointer.

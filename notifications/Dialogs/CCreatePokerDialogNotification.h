@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
 #include "PokerCommon/Core/CPokerSharedPointer.h"
@@ -84,6 +85,18 @@ public:
     virtual void SetCustomButtonsText(const std::map<int, std::string>& texts) { m_mapButtonTexts = texts; }
     virtual const std::map<int, std::string>& GetCustomButtonsText() const { return m_mapButtonTexts; }
 
+    // Dialog types whose open dialog makes a unique request a duplicate.
+    virtual const std::vector<int>& GetRelatedDialogIds() const { return m_vecRelated; }
+    virtual void SetRelatedDialogIds(const std::vector<int>& ids) { m_vecRelated = ids; }
+    // The module on whose behalf the dialog is asked for.
+    virtual EPokerModules GetParentModuleId() const { return m_eParentModuleId; }
+    virtual void SetParentModuleId(EPokerModules type) { m_eParentModuleId = type; }
+    virtual bool GetTourTablePopUp() const { return m_bTourTablePopUp; }
+    virtual void SetTourTablePopUp(bool popUp) { m_bTourTablePopUp = popUp; }
+    // The QML engine the dialog window is made with (the manager's).
+    virtual void* GetGuiEngine() const { return m_pGuiEngine; }
+    virtual void SetGuiEngine(void* engine) { m_pGuiEngine = engine; }
+
 protected:
     CCreatePokerDialogNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
         : CPokerSharedNotification(id, type, code)
@@ -112,4 +125,8 @@ private:
     long long m_llTimeout = 0;
     bool m_bShowInApplicationRoot = false;
     CPokerSharedPointer<RIraviShareCommunication> m_pDialogData;
+    std::vector<int> m_vecRelated;
+    EPokerModules m_eParentModuleId = EPM_UNKNOWN;
+    bool m_bTourTablePopUp = false;
+    void* m_pGuiEngine = nullptr;
 };

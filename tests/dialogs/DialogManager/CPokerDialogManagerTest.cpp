@@ -1,0 +1,442 @@
+#include "dialogs/DialogManager/CDisableNotifQueueDialogManager.h"
+#include "dialogs/DialogManager/CPokerDialogManager.h"
+#include "dialogs/DialogManager/PokerShareWidgetDialogs.h"
+
+#include "dialogs/DialogManager/EPokerDialogButtons.h"
+#include "notifications/Dialogs/CBuyInChipsRequestDataNotification.h"
+#include "notifications/Dialogs/CCreatePokerDialogNotification.h"
+#include "notifications/Dialogs/CDialogAnswerNotification.h"
+#include "notifications/Dialogs/CDialogWriteData.h"
+#include "notifications/Dialogs/CForceCloseDialogNotification.h"
+#include "notifications/Dialogs/CPokerDialogCloseNotification.h"
+#include "notifications/Dialogs/CPokerDialogResultNotification.h"
+#include "notifications/ModuleTree/CHideModuleNotification.h"
+#include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
+#include "notifications/ModuleTree/CPokerReadReadyToDestroy.h"
+#include "tests/dialogs/DialogTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr EPokerModules kPlain = EPokerModules(2050);
+constexpr EPokerModules kOther = EPokerModules(2051);
+
+// A manager under a recording parent, its worker running, whose plain
+// dialogs are recording dialogs.
+class DialogManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CPokerDialogManager::SetDialogFactoryForTests(
+            [this](CPokerDialogManager& manager, EPokerModules, int id, unsigned long long code) {
+                auto* dialog = new CRecordingDialog(&manager, id, code);
+                CPokerSharedPointer<CPokerWidgetDialog> kept(dialog);
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_made[id] = dialog;
+                // Kept past the manager's release, to look at what it got.
+                m_keep.push_back(kept);
+                return kept;
+            });
+        m_pManager = std::make_unique<CPokerDialogManager>(&m_Parent, 77, false);
+        m_pManager->Notify(CPokerSharedPointer<RIraviShareCommunication>(
+                               CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0)),
+                           false);
+    }
+    void TearDown() override
+    {
+        m_pManager.reset();
+        m_keep.clear();
+        CPokerDialogManager::SetDialogFactoryForTests(nullptr);
+    }
+
+    // Asks for a dialog and waits until the manager has made it; its id.
+    int Ask(EPokerModules type, int modality, bool showOnCreate = true, bool unique = false)
+    {
+        CPokerSharedPointer<CCreatePokerDialogNotification> request(
+            CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPokerModules(300), 77));
+        request->SetDialogId(type);
+        request->SetModality(modality);
+        request->SetShowOnCreate(showOnCreate);
+        request->SetCreateUnique(unique);
+        const size_t before = MadeCount();
+        m_pManager->Notify(request, false);
+        if (unique) {
+            Settle();
+            return 0;
+        }
+        EXPECT_TRUE(WaitUntil([&] { return MadeCount() > before; }));
+        Settle();
+        return LastMade();
+    }
+    int LastMade() const { return m_last; }
+    size_t MadeCount()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_made.empty())
+            m_last = std::max_element(m_made.begin(), m_made.end(), [](auto& a, auto& b) {
+                         return (a.first & 0x7FFF) < (b.first & 0x7FFF);
+                     })->first;
+        return m_made.size();
+    }
+    CRecordingDialog* Made(int id)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_made.count(id) ? m_made[id] : nullptr;
+    }
+    // The worker has handled everything queued so far: a marker request for
+    // a type nobody asks for comes back made.
+    void Settle()
+    {
+        CPokerSharedPointer<CForceCloseDialogNotification> marker(
+            CForceCloseDialogNotification::Construct(EPN_FORCE_CLOSE_DIALOG, EPM_UNKNOWN, 0));
+        marker->SetDialogIDs({});
+        m_pManager->Notify(marker, false);
+        // The queue is handled in order: once the marker has left it, all
+        // before it have been handled.
+        ASSERT_TRUE(WaitUntil([&] { return marker.UseCount() == 1; }));
+    }
+    void Close(int id)
+    {
+        CPokerSharedPointer<CPokerDialogCloseNotification> close(
+            CPokerDialogCloseNotification::Construct(EPN_DIALOG_CLOSE, EPM_UNKNOWN, 0));
+        Made(id)->Answer(close);
+        Settle();
+    }
+    void Result(int id, int button, const std::map<std::string, std::string>& params = {})
+    {
+        CPokerSharedPointer<CPokerDialogResultNotification> result(
+            CPokerDialogResultNotification::Construct(EPN_DIALOG_RESULT, EPM_UNKNOWN, 0));
+        result->SetButtonMask(button);
+        result->SetDialogParams(params);
+        Made(id)->Answer(result);
+        Settle();
+    }
+
+    CRecordingParent m_Parent;
+    std::unique_ptr<CPokerDialogManager> m_pManager;
+    std::mutex m_mutex;
+    std::map<int, CRecordingDialog*> m_made;
+    std::vector<CPokerSharedPointer<CPokerWidgetDialog>> m_keep;
+    int m_last = 0;
+};
+
+} // namespace
+
+TEST(DialogIdsTest, CounterIsSharedByAllTypesAndIdsDecodeToTheirType)
+{
+    CPokerDialogManager manager(nullptr, 0);
+    const int first = manager.TransformToIdentity(EPM_DIALOG_BUY_CHIPS);
+    const int second = manager.TransformToIdentity(EPM_DIALOG_ONE_BUTTON_MESSAGE);
+    const int third = manager.TransformToIdentity(EPM_DIALOG_BUY_CHIPS);
+    EXPECT_EQ(first, int(0x40000000u | (2037u * 0x8000u)));
+    EXPECT_EQ(second, int(0x40000000u | (2033u * 0x8000u + 1)));
+    EXPECT_EQ(third, first + 2);
+    for (int id : {first, second, third})
+        EXPECT_EQ(int(CPokerDialogManager::TransformFromIdentity(id)), id == second ? 2033 : 2037);
+    // A dialog id is its own answer even with nothing stored; a type needs a dialog.
+    EXPECT_EQ(manager.FindDialogTransformedId(third), third);
+    EXPECT_EQ(manager.FindDialogTransformedId(2037), 0);
+}
+
+TEST_F(DialogManagerTest, ModalDialogsShowOneAtATimeAndNonModalOnesWaitForThem)
+{
+    const int a = Ask(kPlain, EPDM_MODAL);
+    const int b = Ask(kOther, EPDM_MODAL_FORCED);
+    const int n = Ask(kPlain, EPDM_NONE);
+    EXPECT_EQ(m_pManager->GetModalList(), (std::list<int>{a, b}));
+    EXPECT_TRUE(Made(a)->IsVisible());
+    EXPECT_FALSE(Made(b)->IsVisible());
+    EXPECT_FALSE(Made(n)->IsVisible());
+    // Asked again and again, the front modal dialog is shown once.
+    EXPECT_EQ(Made(a)->Count(EPN_SHOW_MODULE), 1);
+
+    Close(a);
+    EXPECT_EQ(Made(a)->Ids().back(), EPN_DESTROY_MODULE);
+    EXPECT_TRUE(Made(b)->IsVisible());
+    EXPECT_FALSE(Made(n)->IsVisible());
+
+    Close(b);
+    EXPECT_TRUE(m_pManager->GetModalList().empty());
+    EXPECT_TRUE(Made(n)->IsVisible());
+    EXPECT_EQ(m_pManager->GetDialogIds(), (std::vector<int>{n}));
+}
+
+TEST_F(DialogManagerTest, ReplacingADialogUnderItsIdAndDestroyingItClearsBothEntries)
+{
+    const int id = Ask(kPlain, EPDM_MODAL, false);
+    auto* replacement = new CRecordingDialog(m_pManager.get(), id, 0);
+    CPokerSharedPointer<CPokerWidgetDialog> kept(replacement);
+    m_pManager->InsertCreatedDialog(kept, id, EPDM_MODAL);
+    m_pManager->InsertCreatedDialog(CPokerSharedPointer<CPokerWidgetDialog>(), id + 1, EPDM_MODAL);
+    EXPECT_EQ(m_pManager->GetModalList(), (std::list<int>{id, id}));
+    EXPECT_EQ(m_pManager->GetDialogFromMap(id).get(), replacement);
+
+    EXPECT_TRUE(m_pManager->DestroyPokerDialog(id));
+    EXPECT_TRUE(m_pManager->GetModalList().empty());
+    EXPECT_EQ(replacement->Ids(), (std::vector<int>{EPN_HIDE_MODULE, EPN_DESTROY_MODULE}));
+    EXPECT_FALSE(m_pManager->DestroyPokerDialog(id));
+}
+
+TEST_F(DialogManagerTest, UniqueRequestsAreDroppedAndOnlyAVisibleDuplicateComesToTheFront)
+{
+    const int a = Ask(kPlain, EPDM_MODAL);
+    const int waiting = Ask(kOther, EPDM_MODAL);
+    Ask(kPlain, EPDM_MODAL, true, true);
+    Ask(kOther, EPDM_MODAL, true, true);
+    EXPECT_EQ(m_pManager->GetDialogIds().size(), 2u);
+    // The visible one was shown again; the one waiting its turn stays hidden.
+    EXPECT_EQ(Made(a)->Count(EPN_SHOW_MODULE), 2);
+    EXPECT_EQ(Made(waiting)->Count(EPN_SHOW_MODULE), 0);
+}
+
+TEST_F(DialogManagerTest, ForcedCloseKeepsTheListedTypesAndHideDropsEverythingQueued)
+{
+    const int keep = Ask(EPM_DIALOG_LOGOUT_MESSAGE, EPDM_MODAL);
+    const int gone = Ask(kPlain, EPDM_NONE);
+    CPokerSharedPointer<CForceCloseDialogNotification> order(
+        CForceCloseDialogNotification::Construct(EPN_FORCE_CLOSE_ALL_DIALOGS, EPM_UNKNOWN, 0));
+    order->SetDialogIDs({EPM_DIALOG_LOGOUT_MESSAGE, EPM_DIALOG_MANAGER});
+    m_pManager->Notify(order, false);
+    Settle();
+    EXPECT_EQ(m_pManager->GetDialogIds(), (std::vector<int>{keep}));
+    EXPECT_EQ(Made(gone)->Ids().back(), EPN_DESTROY_MODULE);
+
+    CPokerSharedPointer<CPokerReadReadyToDestroy> ready(CPokerReadReadyToDestroy::Construct(EPM_UNKNOWN, 0));
+    m_pManager->ReadData(ready);
+    EXPECT_FALSE(ready->GetReady());
+
+    m_pManager->Notify(CPokerSharedPointer<RIraviShareCommunication>(
+                           CHideModuleNotification::Construct(EPN_HIDE_MODULE, EPM_UNKNOWN, 0)),
+                       false);
+    EXPECT_TRUE(m_pManager->GetDialogIds().empty());
+    EXPECT_EQ(Made(keep)->Ids().back(), EPN_DESTROY_MODULE);
+    // Nothing is handled after the hide: a request now stays unanswered.
+    CPokerSharedPointer<CCreatePokerDialogNotification> late(
+        CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPM_UNKNOWN, 0));
+    late->SetDialogId(kPlain);
+    m_pManager->Notify(late, false);
+    PumpEvents(50);
+    EXPECT_TRUE(m_pManager->GetDialogIds().empty());
+    m_pManager->ReadData(ready);
+    EXPECT_TRUE(ready->GetReady());
+}
+
+TEST_F(DialogManagerTest, PopUpsWaitInTheirOwnQueueAndFollowOneAnother)
+{
+    const int first = Ask(kPlain, EPDM_NONE, false);
+    const int second = Ask(kPlain, EPDM_NONE, false);
+    m_pManager->AddToPopUpQueue(first);
+    m_pManager->AddToPopUpQueue(second);
+    m_pManager->AddToPopUpQueue(0x7FFFFFFF); // no such dialog: not queued
+    EXPECT_EQ(m_pManager->GetPopUpQueue(), (std::list<int>{first, second}));
+    m_pManager->ShowPokerPopUps();
+    const int plain = Ask(kOther, EPDM_NONE);
+    // The showing order leaves the queued pop-ups to their queue.
+    EXPECT_TRUE(Made(plain)->IsVisible());
+    EXPECT_TRUE(Made(first)->IsVisible());
+    EXPECT_FALSE(Made(second)->IsVisible());
+
+    Close(first);
+    EXPECT_TRUE(Made(second)->IsVisible());
+    EXPECT_EQ(m_pManager->GetPopUpQueue(), (std::list<int>{second}));
+}
+
+TEST_F(DialogManagerTest, TicketLowBalanceClosesTheTableOnlyWhenItsDialogGoes)
+{
+    const int id = Ask(EPM_DIALOG_TICKET_LOW_BALANCE, EPDM_MODAL);
+    Result(id, EPDB_OK);
+    EXPECT_TRUE(m_Parent.NotifiedIds().empty());
+    Close(id);
+    EXPECT_EQ(m_Parent.NotifiedIds(), (std::vector<int>{EPN_CLOSE_MODULE}));
+}
+
+// Answers of the money dialogs reach the window that asked, by dialog type.
+TEST_F(DialogManagerTest, MoneyDialogAnswersReachTheAskingWindow)
+{
+    struct SCase
+    {
+        EPokerModules type;
+        int button;
+        std::map<std::string, std::string> params;
+        std::vector<int> expected; // notification ids at the parent
+        std::vector<bool> up;
+    };
+    const std::vector<SCase> cases{
+        {EPM_DIALOG_OUT_OF_MONEY, EPDB_OK, {}, {EPN_TABLE_BUY_CHIPS}, {true}},
+        {EPM_DIALOG_OUT_OF_MONEY, EPDB_CANCEL, {}, {EPN_TABLE_OUT_OF_MONEY_CANCEL}, {true}},
+        {EPM_DIALOG_OUT_OF_MONEY, EPDB_CASHIER, {}, {}, {}},
+        {EPM_DIALOG_LOW_BALANCE, EPDB_OK, {}, {EPN_CLOSE_MODULE}, {false}},
+        {EPM_DIALOG_LOW_BALANCE, EPDB_QUICK_DEPOSIT, {}, {}, {}},
+        {EPM_DIALOG_AUTO_TOP_UP, EPDB_OK, {{"iTopUpThreshold", "50"}}, {EPN_AUTO_TOP_UP_SAVE_SETTINGS}, {false}},
+        {EPM_DIALOG_AUTO_TOP_UP, EPDB_CANCEL, {{"iTopUpThreshold", "50"}}, {}, {}},
+        {EPM_DIALOG_AUTO_ADDON, EPDB_OK, {{"m_bChecked", "true"}}, {615}, {false}},
+        {EPM_DIALOG_AUTO_ADDON, EPDB_OK, {{"m_bChecked", "True"}}, {}, {}},
+        {EPM_DIALOG_STOP_REBUY_ADDON, EPDB_OK, {{"m_bChecked", "true"}}, {617}, {false}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        const size_t before = m_Parent.Notified().size();
+        // An answer stamped with a dialog id of the type.
+        CPokerSharedPointer<CPokerDialogResultNotification> result(CPokerDialogResultNotification::Construct(
+            EPN_DIALOG_RESULT, EPokerModules(m_pManager->TransformToIdentity(c.type)), 0));
+        result->SetButtonMask(c.button);
+        result->SetDialogParams(c.params);
+        m_pManager->Notify(result, false);
+        Settle();
+        const auto all = m_Parent.Notified();
+        std::vector<int> ids;
+        std::vector<bool> up;
+        for (size_t i = before; i < all.size(); ++i) {
+            ids.push_back(NotificationIdOf(all[i].p));
+            up.push_back(all[i].up);
+        }
+        EXPECT_EQ(ids, c.expected);
+        EXPECT_EQ(up, c.up);
+    }
+    auto* settings = m_Parent.First<CDialogAnswerNotification>(EPN_AUTO_TOP_UP_SAVE_SETTINGS);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->GetParams().at("iTopUpThreshold"), "50");
+}
+
+namespace {
+
+// A buy chips answer as the dialog sends it, stamped with a buy chips id.
+void SendBuyChipsResult(CPokerDialogManager& manager, int button, const std::map<std::string, std::string>& params)
+{
+    CPokerSharedPointer<CPokerDialogResultNotification> result(CPokerDialogResultNotification::Construct(
+        EPN_DIALOG_RESULT, EPokerModules(manager.TransformToIdentity(EPM_DIALOG_BUY_CHIPS)), 0));
+    result->SetButtonMask(button);
+    result->SetDialogParams(params);
+    manager.Notify(result, false);
+}
+
+std::vector<std::pair<std::string, std::string>> PoolSettings(const CRecordingParent& parent)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& written : parent.Written()) {
+        if (auto* setting = dynamic_cast<CSaveTablePoolSettingNotification*>(written.get()))
+            out.emplace_back(setting->GetKey(), setting->GetValue());
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(DialogManagerTest, BuyChipsAnswerBecomesTheTablesBuyInRequestAndItsRememberedSettings)
+{
+    SendBuyChipsResult(*m_pManager, EPDB_OK,
+                       {{"llBuyInAmount", "1299.99"}, {"bIsBuyInSaved", "true"}, {"iSelectedTablesCount", "2"},
+                        {"tableGroupSavedPoolKey", "pool-7"}, {"llTicketId", "55"}, {"multiTablesGroupId", "900"},
+                        {"bEnableAutoTopUp", "true"}, {"iBetType", "2"}, {"iGameType", "1"}, {"bIsFunTable", "0"},
+                        {"sRequestId", "r1"}, {"sTrackingId", "t1"}});
+    Settle();
+    EXPECT_EQ(m_Parent.NotifiedIds(),
+              (std::vector<int>{EPN_BUY_IN_CHIPS_REQUEST_DATA, EPN_BUY_CHIPS_DIALOG_CLOSED, EPN_AUTO_TOP_UP_SET_ENABLE}));
+    auto* request = m_Parent.First<CBuyInChipsRequestDataNotification>(EPN_BUY_IN_CHIPS_REQUEST_DATA);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->GetChips(), 1299);
+    EXPECT_EQ(request->GetTicketId(), 55);
+    EXPECT_EQ(request->GetTablesCount(), 2);
+    EXPECT_TRUE(request->GetSaveBuyIn());
+    EXPECT_FALSE(request->GetIsFunTable());
+    EXPECT_EQ(request->GetModuleIdentity()->m_eModuleType, EPM_DIALOG_MANAGER);
+    // The remembered amount is kept exactly as typed.
+    EXPECT_EQ(PoolSettings(m_Parent), (std::vector<std::pair<std::string, std::string>>{
+                                          {"iSelectedTablesCount", "2"},
+                                          {"m_llSavedBuyIn", "1299.99"},
+                                          {"m_bRememberBuyIn", "true"}}));
+    auto* state = dynamic_cast<CRememberAutoTopUpLastState*>(m_Parent.Written().back().get());
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->GetMultiTablesGroupId(), 900);
+    EXPECT_EQ(state->GetState(), 1);
+    EXPECT_TRUE(m_Parent.First<CDialogAnswerNotification>(EPN_AUTO_TOP_UP_SET_ENABLE)->GetFlag());
+}
+
+TEST_F(DialogManagerTest, BuyChipsWithoutAUsableAmountBuysNothing)
+{
+    struct SCase
+    {
+        int button;
+        std::map<std::string, std::string> params;
+        std::vector<int> expected;
+    };
+    const std::vector<SCase> cases{
+        // Cancel or the countdown's end: only the close, and the switch when present.
+        {EPDB_CANCEL, {{"llBuyInAmount", "500"}}, {EPN_BUY_CHIPS_DIALOG_CLOSED}},
+        {EPDB_CANCEL, {{"bEnableAutoTopUp", "false"}}, {EPN_BUY_CHIPS_DIALOG_CLOSED, EPN_AUTO_TOP_UP_SET_ENABLE}},
+        {EPDB_OK, {}, {EPN_BUY_CHIPS_DIALOG_CLOSED}},
+        // Amounts that are no positive number never become a request.
+        {EPDB_OK, {{"llBuyInAmount", "abc"}}, {EPN_BUY_CHIPS_DIALOG_CLOSED}},
+        {EPDB_OK, {{"llBuyInAmount", "-500"}}, {EPN_BUY_CHIPS_DIALOG_CLOSED}},
+        {EPDB_OK, {{"llBuyInAmount", "0"}}, {EPN_BUY_CHIPS_DIALOG_CLOSED}},
+        {EPDB_OK, {{"llBuyInAmount", "1e300"}}, {EPN_BUY_CHIPS_DIALOG_CLOSED}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "button " << c.button << " params " << c.params.size());
+        CRecordingParent parent;
+        CPokerDialogManager manager(&parent, 5);
+        manager.Notify(CPokerSharedPointer<RIraviShareCommunication>(
+                           CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0)),
+                       false);
+        SendBuyChipsResult(manager, c.button, c.params);
+        ASSERT_TRUE(WaitUntil([&] { return parent.NotifiedIds().size() >= c.expected.size(); }));
+        PumpEvents(20);
+        EXPECT_EQ(parent.NotifiedIds(), c.expected);
+        EXPECT_TRUE(PoolSettings(parent).empty());
+    }
+}
+
+TEST_F(DialogManagerTest, NotRememberedBuyInForgetsTheGroupsAmount)
+{
+    // "True" is no "true": not remembered, and no auto top-up for the group.
+    SendBuyChipsResult(*m_pManager, EPDB_OK,
+                       {{"llBuyInAmount", "800"}, {"bIsBuyInSaved", "True"}, {"multiTablesGroupId", "3"}});
+    Settle();
+    EXPECT_EQ(PoolSettings(m_Parent), (std::vector<std::pair<std::string, std::string>>{
+                                          {"iSelectedTablesCount", "1"},
+                                          {"m_llSavedBuyIn", "0"},
+                                          {"m_bRememberBuyIn", "false"}}));
+    auto* state = dynamic_cast<CRememberAutoTopUpLastState*>(m_Parent.Written().back().get());
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->GetState(), -1);
+    auto* request = m_Parent.First<CBuyInChipsRequestDataNotification>(EPN_BUY_IN_CHIPS_REQUEST_DATA);
+    ASSERT_NE(request, nullptr);
+    EXPECT_FALSE(request->GetSaveBuyIn());
+    EXPECT_EQ(request->GetTicketId(), -1);
+}
+
+TEST(DialogManagerEntryTest, LobbyManagerIsCodeZeroAndTheNonQueuingOneWorksInsideNotify)
+{
+    CRecordingParent parent;
+    std::unique_ptr<RIraviObject> lobby(PokerShareWidgetDialogs::getBaseModule(&parent, 42));
+    auto* lobbyManager = dynamic_cast<CPokerDialogManager*>(lobby.get());
+    ASSERT_NE(lobbyManager, nullptr);
+    EXPECT_EQ(lobbyManager->GetModuleIdentity()->m_ullModuleCode, 0u);
+
+    CPokerDialogManager::SetDialogFactoryForTests(
+        [](CPokerDialogManager& manager, EPokerModules, int id, unsigned long long code) {
+            return CPokerSharedPointer<CPokerWidgetDialog>(new CRecordingDialog(&manager, id, code));
+        });
+    CDisableNotifQueueDialogManager tournamentLobby(&parent, 9001);
+    EXPECT_EQ(tournamentLobby.GetModuleIdentity()->m_ullModuleCode, 2035u);
+    CPokerSharedPointer<CCreatePokerDialogNotification> request(
+        CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPM_TOURNAMENT_LOBBY, 9001));
+    request->SetDialogId(kPlain);
+    request->SetModality(EPDM_MODAL);
+    tournamentLobby.Notify(request, false);
+    // Made before Notify returned, as a tournament-table pop-up.
+    ASSERT_EQ(tournamentLobby.GetDialogIds().size(), 1u);
+    EXPECT_TRUE(request->GetTourTablePopUp());
+
+    tournamentLobby.Notify(CPokerSharedPointer<RIraviShareCommunication>(
+                               CHideModuleNotification::Construct(EPN_HIDE_MODULE, EPM_UNKNOWN, 0)),
+                           false);
+    EXPECT_TRUE(tournamentLobby.GetDialogIds().empty());
+    EXPECT_TRUE(tournamentLobby.IsReadyToDestroy());
+    CPokerDialogManager::SetDialogFactoryForTests(nullptr);
+}
