@@ -52,12 +52,6 @@ void CCommonHandler::ConstructLifeCycleSide()
         m_pCommonTimer = new CQtCommonTimer();
         m_pQmlEngine = new QQmlApplicationEngine();
     }
-    RegisterSendDataHandler(EPSD_REMOVE_WL_ENTRY, [this](const CPokerSharedPointer<RIraviShareCommunication>& p) {
-        SendDataRemoveWLEntryRequest(p);
-    });
-    RegisterSendDataHandler(EPSD_UNSUBSCRIBE_LEADERBOARDS, [this](const CPokerSharedPointer<RIraviShareCommunication>& p) {
-        SendUnsubscribeLeaderboardsRequest(p);
-    });
 }
 
 void CCommonHandler::DestroyLifeCycleSide()
