@@ -67,6 +67,18 @@ bool ValidSize(int iSeats)
     return iSeats >= CTableGUIStaticData::kMinSeats && iSeats <= CTableGUIStaticData::kMaxSeats;
 }
 
+// Appends make(row, k) for the k-th row of a table size, in table order.
+template <typename Row, size_t N, typename Record, typename Make>
+void AppendRows(const Row (&rows)[N], int iSeats, std::vector<Record>& vec, Make make)
+{
+    if (!ValidSize(iSeats))
+        return;
+    int k = 0;
+    for (const Row& row : rows)
+        if (row.iSeats == iSeats)
+            vec.push_back(make(row, k++));
+}
+
 } // namespace
 
 CTableGUIStaticData* CTableGUIStaticData::GetInstance()
@@ -84,19 +96,14 @@ CTableGUIStaticData::CTableGUIStaticData()
 void CTableGUIStaticData::SetAvatarElementsStaticData(int iMaxPlayers, std::vector<SAvatarElementStaticData>& vec,
                                                       bool bIsIt7Stud)
 {
-    if (!ValidSize(iMaxPlayers))
-        return;
-    int k = 0;
-    for (const SSeatRow& row : kSeatRows) {
-        if (row.iSeats != iMaxPlayers)
-            continue;
+    AppendRows(kSeatRows, iMaxPlayers, vec, [&](const SSeatRow& row, int k) {
         SAvatarElementStaticData d;
         d.posCoordinates = row.pos;
         d.allInOddsPosition = row.allInOdds;
         d.bLeftOrientation = row.lo;
         d.bAvatarScreenEdge = row.se;
         d.bAvatarOnRight = row.ar;
-        d.iSeatIndex = PlaceOf(iMaxPlayers, k++, row.iPlace, bIsIt7Stud);
+        d.iSeatIndex = PlaceOf(iMaxPlayers, k, row.iPlace, bIsIt7Stud);
         d.bLineAnimation = row.la;
         d.bHeroAvatar = row.ha;
         d.freeBlindsPostedPosition = row.freeBlindsPosted;
@@ -104,41 +111,32 @@ void CTableGUIStaticData::SetAvatarElementsStaticData(int iMaxPlayers, std::vect
         d.bAvatarNextToHero = row.nh;
         d.bElementOnRight = row.er;
         d.bElementOnLandscapeRight = row.el;
-        vec.push_back(d);
-    }
+        return d;
+    });
 }
 
 void CTableGUIStaticData::SetChipElementsStaticData(int iMaxPlayers, std::vector<SChipsElementStaticData>& vec,
                                                     bool bIsIt7Stud, bool /*bIsStud*/)
 {
-    if (!ValidSize(iMaxPlayers))
-        return;
-    int k = 0;
-    for (const SChipRow& row : kChipRows) {
-        if (row.iSeats != iMaxPlayers)
-            continue;
+    AppendRows(kChipRows, iMaxPlayers, vec, [&](const SChipRow& row, int k) {
         SChipsElementStaticData d;
         d.posCoordinates = row.betChips;
         d.bLeftOrientation = row.lo;
-        d.iSeatIndex = PlaceOf(iMaxPlayers, k++, row.iPlace, bIsIt7Stud);
+        d.iSeatIndex = PlaceOf(iMaxPlayers, k, row.iPlace, bIsIt7Stud);
         d.bHeroAvatar = row.ha;
-        vec.push_back(d);
-    }
+        return d;
+    });
 }
 
 void CTableGUIStaticData::SetDealerChipStaticData(int iMaxPlayers, std::vector<SDealerChipStaticQMLData>& vec)
 {
-    if (!ValidSize(iMaxPlayers))
-        return;
-    for (const SChipRow& row : kChipRows) {
-        if (row.iSeats != iMaxPlayers)
-            continue;
+    AppendRows(kChipRows, iMaxPlayers, vec, [](const SChipRow& row, int) {
         SDealerChipStaticQMLData d;
         d.posCoordinates = row.dealerChip;
         d.iSeatIndex = row.iPlace;
         d.bHeroAvatar = row.ha;
-        vec.push_back(d);
-    }
+        return d;
+    });
 }
 
 QPoint CTableGUIStaticData::GetPotPosition(int iPot) const
