@@ -78,6 +78,7 @@ void CAvatarElementData::UpdateSettings(const SAvatarSettings& settings)
     }
     SetShowEmojis(settings.m_bShowEmojis);
     SetShowThrowables(settings.m_bShowThrowables);
+    m_DeviceCategoryData.UpdateSettings(settings.m_bOtherPlayersDeviceVisible, settings.m_bMyDeviceVisible);
     if (m_bShowAvatar != showAvatarBefore)
         m_bPromoEmoticonsActive = m_ePromoStage == 4 && m_bShowAvatar && m_bPromoAvatarRegistered;
     if (settings.m_sAllInOutsDeckPrefix != m_sAllInOutsDeckPrefix) {

@@ -11,6 +11,7 @@
 #include "PokerCommon/Helpers/PackImages.h"
 #include "table/Models/CAllInOddsData.h"
 #include "table/Models/CCardsDataModel.h"
+#include "table/Models/CDeviceCategoryData.h"
 #include "table/Models/SAvatarSettings.h"
 
 // Promotional avatar stages: -1 none, 1 basic avatar, 2 3D avatar, 3 table
@@ -20,6 +21,7 @@ inline constexpr EPromoAvatarStage kNoPromoAvatarStage = EPromoAvatarStage(-1);
 class CAvatarElementData : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(CDeviceCategoryData* pDeviceCategoryData READ GetDeviceCategoryData NOTIFY signalDeviceCategoryDataChanged)
     Q_PROPERTY(CProgressivePKOData* pProgressiveKOData READ GetProgressiveKOData NOTIFY signalProgressiveKODataChanged)
     Q_PROPERTY(CCardsDataModel* allInOutsCardsModel READ GetAllInOutsCardsModel NOTIFY signalAllInOutsCardsModelChanged)
     Q_PROPERTY(QString sPlayerNickname READ GetPlayerNickname WRITE SetPlayerNickname NOTIFY signalPlayerNicknameChanged)
@@ -41,6 +43,7 @@ class CAvatarElementData : public QObject
 public:
     explicit CAvatarElementData(QObject* parent = nullptr) : QObject(parent) {}
 
+    CDeviceCategoryData* GetDeviceCategoryData() { return &m_DeviceCategoryData; }
     CProgressivePKOData* GetProgressiveKOData() { return &m_ProgressiveKOData; }
     CCardsDataModel* GetAllInOutsCardsModel() { return &m_AllInOutsCardsModel; }
 
@@ -100,6 +103,7 @@ public:
     void SetShowOtherAnimations(bool v);
 
 signals:
+    void signalDeviceCategoryDataChanged();
     void signalProgressiveKODataChanged();
     void signalAllInOutsCardsModelChanged();
     void signalPlayerNicknameChanged();
@@ -119,6 +123,7 @@ signals:
     void signalShowOtherAnimationsChanged();
 
 private:
+    CDeviceCategoryData m_DeviceCategoryData;
     CProgressivePKOData m_ProgressiveKOData;
     CCardsDataModel m_AllInOutsCardsModel;
 

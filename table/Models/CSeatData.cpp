@@ -79,6 +79,7 @@ void CSeatData::SetSeatData(const SSeatData& data)
     avatar.SetBigBlind(data.m_llBigBlind);
     avatar.SetPlayerChips(data.m_llChips);
     avatar.SetIsSitOut(data.m_bSittingOut);
+    avatar.GetDeviceCategoryData()->SetDeviceCategoryType(data.m_eDeviceCategory);
     avatar.GetProgressiveKOData()->SetRewardBountyAmount(data.m_sPKORewardBounty);
     avatar.GetProgressiveKOData()->SetCurrentProgressiveBounty(data.m_sCurrentProgressiveBounty);
     avatar.SetAnonymousPlayer(data.m_bAnonymousPlayer);
