@@ -14,4 +14,6 @@ struct STableThemeEditorTableData
     int m_eTableType = -1;
     std::string m_sTheme;
     bool m_bIsEditor = false;
+    // The table's picker offers themes only, without the editor's menus.
+    bool m_bShowOnlyThemes = false;
 };
