@@ -247,6 +247,10 @@ void CCommonHandler::HandleLogOut(bool forced, bool forceLogoutFlag)
 {
     Log(LOGGER_MODULE_LGN, LOGGER_LEVEL_INF, "%s: forced %d, force-logout flag %d\n", "HandleLogOut", int(forced),
         int(forceLogoutFlag));
+    // A forced logout shuts the login screen before its close steps, so a
+    // connection event meanwhile cannot open it.
+    if (forced)
+        m_bForcedLogoutBlock = true;
     ForceCloseDialogsOnLogout();
     RemoveMessageSendOnTimer(kWqmGetWaitingMessagesRequest);
     NotifyMainLobby(Plain(155, "CDestroyHHWindowNotification"));
@@ -257,7 +261,6 @@ void CCommonHandler::HandleLogOut(bool forced, bool forceLogoutFlag)
         holder->ClearTokens();
     }
     if (forced) {
-        m_bForcedLogoutBlock = true;
         CPokerSharedPointer<CCreatePokerDialogNotification> dialog(
             CCreatePokerDialogNotification::Construct(EPokerNotifications(42), EPM_UNKNOWN, 0));
         dialog->SetDialogId(EPokerModules(2054));

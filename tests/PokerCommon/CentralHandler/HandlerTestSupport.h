@@ -104,12 +104,18 @@ protected:
     void InitiateAndSettle()
     {
         m_pHandler->InitiateCommonHandler();
+        SettleClientQueue();
+    }
+    // Returns once the client thread has delivered everything queued so far:
+    // a marker queued now arrives after it.
+    void SettleClientQueue()
+    {
         constexpr EPokerModules kMarkerType = EPokerModules(99999);
         auto* marker = new CRecordingModule;
         CPokerSharedPointer<RIraviObject> keep(marker);
         m_pHandler->RegisterModule(kMarkerType, 0, keep);
         CPokerSharedPointer<RIraviShareCommunication> note(
-            new CPokerPlainNotification(EPokerNotifications(0), EPM_UNKNOWN, 0, "StartSettled"));
+            new CPokerPlainNotification(EPokerNotifications(0), EPM_UNKNOWN, 0, "QueueSettled"));
         m_pHandler->NotifyModule(note, kMarkerType, 0, true);
         EXPECT_TRUE(marker->WaitFor(1));
         m_pHandler->UnregisterModule(kMarkerType, 0);

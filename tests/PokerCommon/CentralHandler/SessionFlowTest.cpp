@@ -391,6 +391,9 @@ TEST_F(SessionFlowTest, LogoutEndsTheSessionLocallyEvenWithoutTheServer)
         const auto ids = ClassIdsOf(First(), 1);
         return std::find(ids.begin(), ids.end(), 60112) != ids.end();
     }));
+    // The login screen asked for when the link opened may still be on its
+    // way through the client queue; it must not reach the module below.
+    SettleClientQueue();
     // A forced logout keeps the login screen shut until the block is lifted.
     auto* login = new CRecordingModule;
     constexpr EPokerModules kLoginType = EPokerModules(3);
@@ -399,11 +402,21 @@ TEST_F(SessionFlowTest, LogoutEndsTheSessionLocallyEvenWithoutTheServer)
     m_pHandler->HandleLogOut(true, false);
     m_pHandler->ForceLogin(EPA_HTCMD, {{"Command", "playtournament"}, {"isHtcmd", "true"}});
     EXPECT_EQ(m_pHandler->GetPostponedActionsCount(), 1u);
+    // Other pushes (a settings update, say) may reach the module too; only
+    // the login screen's order counts here.
+    const auto loginScreens = [&] {
+        size_t count = 0;
+        for (size_t i = 0; i < login->Count(); ++i) {
+            auto* note = dynamic_cast<CPokerSharedNotification*>(login->At(i).get());
+            count += note && int(note->GetNotificationID()) == 165;
+        }
+        return count;
+    };
     PumpEvents(100);
-    EXPECT_EQ(login->Count(), 0u);
+    EXPECT_EQ(loginScreens(), 0u);
     m_pHandler->SetForcedLogoutBlock(false);
     m_pHandler->HandleLogOut(false, false);
-    ASSERT_TRUE(login->WaitFor(1));
+    ASSERT_TRUE(WaitUntil([&] { return loginScreens() == 1; }));
     m_pHandler->UnregisterModule(kLoginType, 0);
 }
 
