@@ -62,6 +62,16 @@ public:
     // Text ids of buttons by button value.
     virtual void SetCustomButtonsText(const std::map<int, std::string>& texts) { m_mapButtonTexts = texts; }
     virtual const std::map<int, std::string>& GetCustomButtonsText() const { return m_mapButtonTexts; }
+    // Table dialogs: kept above other windows, shown at creation, with a
+    // highlighted call-to-action button, closed after a time-out in seconds.
+    virtual bool GetShowOnTop() const { return m_bShowOnTop; }
+    virtual void SetShowOnTop(bool onTop) { m_bShowOnTop = onTop; }
+    virtual bool GetShowOnCreate() const { return m_bShowOnCreate; }
+    virtual void SetShowOnCreate(bool show) { m_bShowOnCreate = show; }
+    virtual bool GetCallToActionButton() const { return m_bCallToActionButton; }
+    virtual void SetCallToActionButton(bool callToAction) { m_bCallToActionButton = callToAction; }
+    virtual int GetTimeout() const { return m_iTimeout; }
+    virtual void SetTimeout(int seconds) { m_iTimeout = seconds; }
 
 protected:
     CCreatePokerDialogNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
@@ -85,4 +95,8 @@ private:
     std::map<std::string, std::string> m_mapTags;
     std::map<std::string, std::string> m_mapParams;
     std::map<int, std::string> m_mapButtonTexts;
+    bool m_bShowOnTop = false;
+    bool m_bShowOnCreate = false;
+    bool m_bCallToActionButton = false;
+    int m_iTimeout = 0;
 };
