@@ -3,6 +3,7 @@
 // managers, the replayer handler, tournament open-table counts and the
 // requests sent while modules close and the client stops.
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
+#include "PokerCommon/CentralHandler/TableRequests.h"
 
 #include "PokerCommon/DataStore/CCashTable.h"
 #include "PokerCommon/GeoComply/CGeoComplyManager.h"
@@ -58,6 +59,7 @@ void CCommonHandler::ConstructLifeCycleSide()
     RegisterSendDataHandler(EPSD_UNSUBSCRIBE_LEADERBOARDS, [this](const CPokerSharedPointer<RIraviShareCommunication>& p) {
         SendUnsubscribeLeaderboardsRequest(p);
     });
+    TableRequests::RegisterSendDataHandlers(*this);
 }
 
 void CCommonHandler::DestroyLifeCycleSide()

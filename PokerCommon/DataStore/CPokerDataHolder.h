@@ -412,6 +412,10 @@ public:
     void SetSelectedViewObj(const CPokerSharedPointer<CViewObjectData>& view) { m_pSelectedViewObj = view; }
     // -----------------------------------------------------------------------
 
+    // Hands the player has played, as the server last counted them.
+    void SetHandsPlayed(int hands) { m_iHandsPlayed = hands; }
+    int GetHandsPlayed() const { return m_iHandsPlayed; }
+
     // ---- player notes: notes by nickname, version, changed flag, labels ----
     void AddPlayerNote(const std::string& nickname, const SPlayerNoteData& note) { m_mapPlayerNotes[nickname] = note; }
     void DeletePlayerNote(const std::string& nickname) { m_mapPlayerNotes.erase(nickname); }
@@ -593,6 +597,7 @@ private:
     TPlayerNotesMap m_mapPlayerNotes;
     bool m_bNotesChanged = false;
     int m_iPlayerNotesVersion = -1;
+    int m_iHandsPlayed = 0;
     std::vector<SNotesLabel> m_vecNotesLabels;
     // missions, lobby notification groups, leaderboard listeners, fast-fold rooms
     CMissionsDataHolder m_MissionsDataHolder;

@@ -3,6 +3,7 @@
 #include "PokerCommon/Core/CPokerSharedNotification.h"
 #include "PokerCommon/Core/CPokerTableModule.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
+#include "PokerCommon/Protocol/ProtoMessageAs.h"
 #include "table/TableData/CTableDataHolder.h"
 
 #include <google/protobuf/message.h>
@@ -122,14 +123,3 @@ private:
     TMessageAppliedHook m_hook;
     std::thread m_worker;
 };
-
-// The generated message of a received table message when it is exactly T,
-// else null.
-template <class T>
-const T* TableMessageAs(const CPokerSharedPointer<CProtoLayerCommon>& message)
-{
-    const ::google::protobuf::Message* body = message ? message->GetCommonMsg() : nullptr;
-    if (!body || body->GetDescriptor() != T::descriptor())
-        return nullptr;
-    return static_cast<const T*>(body);
-}

@@ -36,7 +36,7 @@ CPokerSharedPointer<T> NewCommand(EPokerNotifications id)
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleStartEvent(TMessagePtr message)
 {
     auto command = NewCommand<CStartEventCommandNotification>(TableCommandIds::StartEvent);
-    const auto* start = TableMessageAs<gen::StartEvent>(message);
+    const auto* start = ProtoMessageAs<gen::StartEvent>(message);
     if (start && start->has_game_code()) {
         command->SetDummyStartEventFlag(false);
         command->SetStartEventFromServer(true);
@@ -85,7 +85,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleStartEvent(TMess
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleActionEvent(TMessagePtr message)
 {
     auto command = NewCommand<CActionEventCommandNotification>(TableCommandIds::ActionEvent);
-    const auto* action = TableMessageAs<gen::ActionEvent>(message);
+    const auto* action = ProtoMessageAs<gen::ActionEvent>(message);
     if (!action || !action->has_action_sequence())
         return command;
     const int code = action->has_action_code() ? action->action_code() : -1;
@@ -155,7 +155,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleActionEvent(TMes
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleCardsEvent(TMessagePtr message)
 {
     auto command = NewCommand<CCardsEventCommandNotification>(TableCommandIds::CardsEvent);
-    const auto* cards = TableMessageAs<gen::CardsEvent>(message);
+    const auto* cards = ProtoMessageAs<gen::CardsEvent>(message);
     if (!cards)
         return command;
     const int reason = cards->has_reason_code() ? cards->reason_code() : 12;
@@ -202,7 +202,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleCardsEvent(TMess
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleGamePhaseRoundEvent(TMessagePtr message)
 {
     auto command = NewCommand<CGameRoundPhaseEventCommandNotification>(TableCommandIds::GameRoundPhase);
-    if (const auto* phase = TableMessageAs<gen::GameRoundPhaseEvent>(message))
+    if (const auto* phase = ProtoMessageAs<gen::GameRoundPhaseEvent>(message))
         command->SetGameRoundPhaseData({phase->has_round_phase() ? static_cast<int>(phase->round_phase()) : 0,
                                         phase->has_current_round() ? phase->current_round() : 0,
                                         phase->has_total_rounds() ? phase->total_rounds() : 0});
@@ -212,7 +212,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleGamePhaseRoundEv
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleFoldAndShowCardsEvent(TMessagePtr message)
 {
     auto command = NewCommand<CFoldAndShowCardsEventCommandNotification>(TableCommandIds::FoldAndShow);
-    const auto* event = TableMessageAs<gen::FoldAndShowCardsEvent>(message);
+    const auto* event = ProtoMessageAs<gen::FoldAndShowCardsEvent>(message);
     if (!event)
         return command;
     if (event->has_show_cards())
@@ -242,7 +242,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleStartRabbitHuntE
         return {};
     auto command = NewCommand<CStartRabbitHuntEventCommandNotification>(TableCommandIds::RabbitHunt);
     std::vector<SGameCard> cards;
-    if (const auto* event = TableMessageAs<gen::StartRabbitHuntEvent>(message))
+    if (const auto* event = ProtoMessageAs<gen::StartRabbitHuntEvent>(message))
         for (const gen::GameCard& card : event->cards()) {
             SGameCard converted = Card(card);
             converted.m_iBoardType = 3;
@@ -258,7 +258,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleStartRabbitHuntE
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleNextRoundEvent(TMessagePtr message)
 {
     auto command = NewCommand<CNextRoundEventCommandNotification>(TableCommandIds::NextRound);
-    if (const auto* round = TableMessageAs<gen::NextRoundEvent>(message)) {
+    if (const auto* round = ProtoMessageAs<gen::NextRoundEvent>(message)) {
         if (round->has_round_no()) {
             command->SetRoundNo(round->round_no());
             if (!(round->has_dummy_round() && round->dummy_round()))
@@ -308,7 +308,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleNextRoundEvent(T
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleShowOrMuckEvent(TMessagePtr message)
 {
     auto command = NewCommand<CShowOrMuckEventCommandNotification>(TableCommandIds::ShowOrMuckEvent);
-    const auto* event = TableMessageAs<gen::ShowOrMuckEvent>(message);
+    const auto* event = ProtoMessageAs<gen::ShowOrMuckEvent>(message);
     if (!event)
         return command;
     // Only the auto-muck setting answers for the player; with the show-or-muck
@@ -331,7 +331,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleShowOrMuckEvent(
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleFinishEvent(TMessagePtr message)
 {
     auto command = NewCommand<CFinishEventCommandNotification>(TableCommandIds::FinishEvent);
-    const auto* finish = TableMessageAs<gen::FinishEvent>(message);
+    const auto* finish = ProtoMessageAs<gen::FinishEvent>(message);
     if (!finish)
         return command;
     if (m_DataHolder.GetBuyChipsResponseFlag()) {
@@ -424,7 +424,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleFinishEvent(TMes
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TablePlayersAllInOddsEvent(TMessagePtr message)
 {
-    const auto* odds = TableMessageAs<gen::AllInOddsEvent>(message);
+    const auto* odds = ProtoMessageAs<gen::AllInOddsEvent>(message);
     if (!odds || !odds->has_container_code())
         return {};
     auto command = NewCommand<CTablePlayersAllInOddsNotification>(TableCommandIds::AllInOdds);

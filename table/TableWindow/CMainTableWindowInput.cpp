@@ -79,7 +79,7 @@ long long Seconds(long long milliseconds)
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleInputEvent(TMessagePtr message)
 {
     auto command = NewCommand<CInputEventNotification>(TableCommandIds::InputEvent);
-    const auto* input = TableMessageAs<gen::InputEvent>(message);
+    const auto* input = ProtoMessageAs<gen::InputEvent>(message);
     if (!input)
         return command;
     command->SetTableCurrency(m_DataHolder.GetCurrency());
@@ -174,7 +174,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleInputEvent(TMess
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleActionResponse(TMessagePtr message)
 {
     auto command = NewCommand<CActionResponseNotification>(TableCommandIds::ActionResponse);
-    if (const auto* response = TableMessageAs<gen::ActionResponse>(message)) {
+    if (const auto* response = ProtoMessageAs<gen::ActionResponse>(message)) {
         if (response->has_error_code())
             command->SetErrorCode(response->error_code());
         if (response->has_container_code())
@@ -186,7 +186,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleActionResponse(T
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandlShowOrMuckResponse(TMessagePtr message)
 {
     auto command = NewCommand<CShowOrMuckResponseNotification>(TableCommandIds::ShowOrMuckResponse);
-    if (const auto* response = TableMessageAs<gen::ShowOrMuckResponse>(message)) {
+    if (const auto* response = ProtoMessageAs<gen::ShowOrMuckResponse>(message)) {
         if (response->has_error_code())
             command->SetErrorCode(response->error_code());
         if (response->has_container_code())
@@ -198,7 +198,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandlShowOrMuckRespons
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleActionTimeOutEvent(TMessagePtr message)
 {
     auto command = NewCommand<CActionTimeOutEventNotification>(TableCommandIds::ActionTimeOut);
-    const auto* event = TableMessageAs<gen::ActionTimeOutEvent>(message);
+    const auto* event = ProtoMessageAs<gen::ActionTimeOutEvent>(message);
     if (!event || !event->has_container_code())
         return command;
     command->SetTableCode(event->container_code());
@@ -229,7 +229,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleActionTimeOutEve
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandlePSOBActionsEvent(TMessagePtr message)
 {
     auto command = NewCommand<CPSOBActionsEventNotification>(TableCommandIds::PsobActions);
-    const auto* event = TableMessageAs<gen::AvailablePreselectedActionsEvent>(message);
+    const auto* event = ProtoMessageAs<gen::AvailablePreselectedActionsEvent>(message);
     if (!event)
         return command;
     if (event->has_action_sequence())
@@ -250,7 +250,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandlePSOBActionsEvent
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleSelectorChangeResponse(TMessagePtr message)
 {
     auto command = NewCommand<CChangeSelectorNotification>(TableCommandIds::ChangeSelector);
-    const auto* response = TableMessageAs<gen::SelectorChangeResponse>(message);
+    const auto* response = ProtoMessageAs<gen::SelectorChangeResponse>(message);
     if (!response)
         return command;
     if (response->has_error_code() && response->error_code() == 0)
@@ -262,7 +262,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleSelectorChangeRe
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableNextSpeedHandEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::NextSpeedHandEvent>(message);
+    const auto* event = ProtoMessageAs<gen::NextSpeedHandEvent>(message);
     if (!event || !event->has_container_code() ||
         event->container_code() != static_cast<long long>(GetModuleIdentity()->m_ullModuleCode))
         return {};
@@ -271,7 +271,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableNextSpeedHandEvent(TMe
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleStartTimeBankEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::TimeBankTimerStartedEvent>(message);
+    const auto* event = ProtoMessageAs<gen::TimeBankTimerStartedEvent>(message);
     if (!event)
         return {};
     auto command = NewCommand<CTimeBankTimerStartedEventNotification>(TableCommandIds::TimeBankStarted);
@@ -289,7 +289,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleStartTimeBankEve
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleStopTimeBankEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::TimeBankTimerStoppedEvent>(message);
+    const auto* event = ProtoMessageAs<gen::TimeBankTimerStoppedEvent>(message);
     if (!event)
         return {};
     auto command = NewCommand<CTimeBankTimerStoppedEventNotification>(TableCommandIds::TimeBankStopped);
@@ -306,7 +306,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleStopTimeBankEven
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableUpdateTimeBankEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::UpdateTimeBankEvent>(message);
+    const auto* event = ProtoMessageAs<gen::UpdateTimeBankEvent>(message);
     if (!event || !event->has_timebank())
         return {};
     auto command = NewCommand<CTableUpdateTimeBankNotification>(TableCommandIds::UpdateTimeBank);
@@ -317,7 +317,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableUpdateTimeBankEvent(TM
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleUseTimeBankEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::UseTimeBankEvent>(message);
+    const auto* event = ProtoMessageAs<gen::UseTimeBankEvent>(message);
     if (!event)
         return {};
     Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_INF, "%s : Enter!\n", "TableHandleUseTimeBankEvent");

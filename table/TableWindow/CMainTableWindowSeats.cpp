@@ -3,6 +3,7 @@
 
 #include "PokerCommon/Helpers/CurrencyHelpers.h"
 #include "PokerCommon/Helpers/ErrorTexts.h"
+#include "PokerCommon/Helpers/StringHelpers.h"
 #include "PokerCommon/Logging/Log.h"
 #include "PokerCommon/Protocol/CProtoShareParser.h"
 #include "notifications/Table/TableSendData.h"
@@ -40,6 +41,12 @@ std::string RateText(double rate)
     std::ostringstream out;
     out << std::setprecision(16) << rate;
     return out.str();
+}
+
+// Server texts go into rich-text dialogs: escaped, never taken as markup.
+std::string ServerText(const std::string& text)
+{
+    return ValidateHTMLString(text.c_str());
 }
 
 } // namespace
@@ -109,7 +116,7 @@ SPlayer CMainTableWindow::PlayerFromMessage(const ::google::protobuf::Message& b
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleJoinTableResponse(TMessagePtr message)
 {
     auto command = NewCommand<CJoinTableCommandNotification>(TableCommandIds::JoinTable);
-    const auto* join = TableMessageAs<gen::JoinTableResponse>(message);
+    const auto* join = ProtoMessageAs<gen::JoinTableResponse>(message);
     m_DataHolder.SetShowSitOutNotEnoughMoney(true);
     m_DataHolder.ResetCurrentBets();
     if (join && join->has_error_code() && (join->error_code() == 2095 || join->error_code() == 2097)) {
@@ -325,7 +332,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleJoinTableRespons
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleRequestJoinEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::RequestJoinEvent>(message);
+    const auto* event = ProtoMessageAs<gen::RequestJoinEvent>(message);
     if (!event)
         return {};
     const long long ownCode = static_cast<long long>(GetModuleIdentity()->m_ullModuleCode);
@@ -346,7 +353,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleRequestJoinEvent
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleUpdatePlayerEvent(TMessagePtr message)
 {
     auto command = NewCommand<CUpdatePlayerEventCommandNotification>(TableCommandIds::UpdatePlayer);
-    const auto* event = TableMessageAs<gen::UpdatePlayerEvent>(message);
+    const auto* event = ProtoMessageAs<gen::UpdatePlayerEvent>(message);
     if (!event || !event->has_player())
         return command;
     const gen::Player& entry = event->player();
@@ -402,7 +409,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleUpdatePlayerEven
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleBuyChipsResponse(TMessagePtr message)
 {
     auto command = NewCommand<CBuyChipsResponceCommandNotification>(TableCommandIds::BuyChipsResponse);
-    const auto* response = TableMessageAs<gen::BuyChipsResponse>(message);
+    const auto* response = ProtoMessageAs<gen::BuyChipsResponse>(message);
     if (!response)
         return command;
     m_DataHolder.SetBuyChipsResponseFlag(true);
@@ -429,7 +436,8 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleBuyChipsResponse
         const auto text = texts.find(error);
         dialog->SetDialogText(text != texts.end() ? text->second : "error_operation_cannot_be_executed");
         if (error == 2071)
-            dialog->SetDialogText(response->has_error_message() ? response->error_message() : "stake_limit_msg_txt");
+            dialog->SetDialogText(response->has_error_message() ? ServerText(response->error_message())
+                                                                : std::string("stake_limit_msg_txt"));
         if (error == 2100) {
             const bool alreadyOpen = m_DataHolder.IsOutOfMoneyDialogOpened();
             dialog->SetDialogText(pending != 0 ? "buy_chips_not_enough_minirals_txt" : "low_balance_dialog_dialog_txt");
@@ -443,7 +451,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleBuyChipsResponse
                 return command;
         }
         if (response->has_error_message() && !response->error_message().empty())
-            dialog->SetDialogText(response->error_message());
+            dialog->SetDialogText(ServerText(response->error_message()));
         NotifyDialogManager(owned);
         return command;
     }
@@ -505,7 +513,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleBuyChipsResponse
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleSitDownResponse(TMessagePtr message)
 {
     auto command = NewCommand<CSitDownResponceCommandNotification>(TableCommandIds::SitDownResponse);
-    const auto* response = TableMessageAs<gen::SitDownResponse>(message);
+    const auto* response = ProtoMessageAs<gen::SitDownResponse>(message);
     if (!response || !response->has_error_code())
         return command;
     const int error = response->error_code();
@@ -530,10 +538,11 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleSitDownResponse(
         if (const auto text = texts.find(error); text != texts.end()) {
             dialog->SetDialogText(text->second);
         } else if (error == 2071) {
-            dialog->SetDialogText(response->has_extra_data() ? response->extra_data() : "stake_limit_msg_txt");
+            dialog->SetDialogText(response->has_extra_data() ? ServerText(response->extra_data())
+                                                             : std::string("stake_limit_msg_txt"));
         } else if (error == 2147) {
             dialog->AddTag("1", m_DataHolder.GetTableName());
-            dialog->AddTag("2", response->extra_data());
+            dialog->AddTag("2", ServerText(response->extra_data()));
             dialog->SetDialogText("cannot_rejoin_table_reason_hogging_timeout_txt");
         } else {
             dialog->AddTag("1", std::to_string(error));
@@ -566,7 +575,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleSitDownResponse(
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandlePlayerForceSitOutEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::PlayerForceSitOutEvent>(message);
+    const auto* event = ProtoMessageAs<gen::PlayerForceSitOutEvent>(message);
     if (!event)
         return {};
     auto command = NewCommand<CPlayerForceSitOutEventNotification>(TableCommandIds::ForceSitOut);

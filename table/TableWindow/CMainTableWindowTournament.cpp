@@ -35,7 +35,7 @@ void LogEnter(const char* name)
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleTournamentBreakUpcomingEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::TournamentBreakUpcomingEvent>(message);
+    const auto* event = ProtoMessageAs<gen::TournamentBreakUpcomingEvent>(message);
     if (!event)
         return {};
     LogEnter("TableHandleTournamentBreakUpcomingEvent");
@@ -52,7 +52,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleTournamentBreakU
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleTournamentBreakEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::TournamentBreakEvent>(message);
+    const auto* event = ProtoMessageAs<gen::TournamentBreakEvent>(message);
     if (!event)
         return {};
     LogEnter("TableHandleTournamentBreakEvent");
@@ -79,7 +79,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleTournamentBreakE
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleTournamentBreakWaitingForTablesEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::TournamentBreakWaitingForTablesEvent>(message);
+    const auto* event = ProtoMessageAs<gen::TournamentBreakWaitingForTablesEvent>(message);
     if (!event)
         return {};
     LogEnter("TableHandleTournamentBreakWaitingForTablesEvent");
@@ -95,7 +95,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleTournamentBreakW
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleStartHandForHandEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::StartHandForHandEvent>(message);
+    const auto* event = ProtoMessageAs<gen::StartHandForHandEvent>(message);
     if (!event)
         return {};
     Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_INF, "START_HAND_FOR_HAND_EVENT - Allow Chat: %d \n",
@@ -108,7 +108,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleStartHandForHand
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleEndHandForHandEvent(TMessagePtr message)
 {
-    if (!TableMessageAs<gen::EndHandForHandEvent>(message))
+    if (!ProtoMessageAs<gen::EndHandForHandEvent>(message))
         return {};
     m_DataHolder.SetChatRequestsAllowed(true);
     Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_INF, "END_HAND_FOR_HAND_EVENT \n");
@@ -118,7 +118,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleEndHandForHandEv
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleMovingToFinalTableEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::TournamentMovingToFinalTableEvent>(message);
+    const auto* event = ProtoMessageAs<gen::TournamentMovingToFinalTableEvent>(message);
     if (!event || !event->has_container_code() || event->container_code() != m_DataHolder.GetTournamentCode())
         return {};
     if (IsPlayerPlaying() && m_DataHolder.IsSpeedMode()) {
@@ -136,7 +136,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleMovingToFinalTab
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleWaitingForNextRoundEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::TournamentTableWaitingForNextRoundEvent>(message);
+    const auto* event = ProtoMessageAs<gen::TournamentTableWaitingForNextRoundEvent>(message);
     if (!event)
         return {};
     auto command = NewCommand<CWaitingForNextRoundNotification>(TableCommandIds::WaitingForNextRound);
@@ -148,7 +148,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleWaitingForNextRo
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleWaitingForBalancingEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::TournamentWaitingForBalancingEvent>(message);
+    const auto* event = ProtoMessageAs<gen::TournamentWaitingForBalancingEvent>(message);
     if (!event || !event->has_tournament_code() || event->tournament_code() != m_DataHolder.GetTournamentCode())
         return {};
     auto command = NewCommand<CWaitingBalanceNotification>(TableCommandIds::WaitingBalance);
@@ -158,7 +158,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleWaitingForBalanc
 
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleTournamentTableCurrentRoundEvent(TMessagePtr message)
 {
-    const auto* event = TableMessageAs<gen::TournamentTableCurrentRoundEvent>(message);
+    const auto* event = ProtoMessageAs<gen::TournamentTableCurrentRoundEvent>(message);
     if (!event)
         return {};
     auto command = NewCommand<CTableTournamentCurrentRoundEventNotification>(TableCommandIds::TournamentCurrentRound);
