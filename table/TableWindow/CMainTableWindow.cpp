@@ -134,6 +134,12 @@ void CMainTableWindow::Command(CPokerSharedPointer<RIraviShareCommunication> p, 
 
 void CMainTableWindow::SetSubscribers() {}
 
+void CMainTableWindow::SubscribeChild(EPokerNotifications id, EPokerModules type)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_mapSubscriptions[id].insert(type);
+}
+
 void CMainTableWindow::AttachChildModule(EPokerModules type, CPokerSharedPointer<RIraviModule> child)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);

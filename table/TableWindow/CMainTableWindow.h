@@ -42,6 +42,9 @@ public:
     // Makes a module the window's child of that type (the table layout, the
     // dialog manager).
     void AttachChildModule(EPokerModules type, CPokerSharedPointer<RIraviModule> child);
+    // Lists a child module as a receiver of a notification id, the way the
+    // window's own subscription table does.
+    void SubscribeChild(EPokerNotifications id, EPokerModules type);
 
     CTableDataHolder& GetDataHolder() { return m_DataHolder; }
     const CTableDataHolder& GetDataHolder() const { return m_DataHolder; }
