@@ -3,6 +3,7 @@
 #include "PokerCommon/Helpers/EnumTexts.h"
 #include "PokerCommon/Logging/Log.h"
 #include "notifications/ModuleTree/CCloseModuleNotification.h"
+#include "notifications/Table/CPokerReadDataFromTable.h"
 #include "notifications/Table/TableSideNotifications.h"
 #include "notifications/TableMessages/CTableMessageNotification.h"
 #include "table/TableWindow/TableWindowHelpers.h"
@@ -130,6 +131,18 @@ void CMainTableWindow::HandleLeaveTableEvent(const CPokerSharedPointer<RIraviSha
 void CMainTableWindow::Command(CPokerSharedPointer<RIraviShareCommunication> p, bool)
 {
     HandleGuiCommand(p);
+}
+
+void CMainTableWindow::ReadData(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    if (auto* table = dynamic_cast<CPokerReadDataFromTable*>(p.get())) {
+        const STableDataSnapshot snapshot = m_DataHolder.Snapshot();
+        table->SetSpeedRoomCode(snapshot.fields.m_SpeedRoomCode);
+        table->SetSessionCode(snapshot.fields.m_SessionCode);
+        table->SetTournamentCode(snapshot.fields.m_TournamentCode);
+        return;
+    }
+    CPokerTableModule::ReadData(std::move(p));
 }
 
 void CMainTableWindow::SetSubscribers() {}

@@ -37,6 +37,10 @@ public:
     void Notify(CPokerSharedPointer<RIraviShareCommunication> p, bool toParent) override;
     void HandleNotification(CPokerSharedPointer<RIraviShareCommunication> p) override;
     void Command(CPokerSharedPointer<RIraviShareCommunication> p, bool flag) override;
+    // Answers what the window knows itself from one copy of its store, taken
+    // under the store's lock: the asking thread never reads the store while
+    // the worker writes it. Anything else goes to the parent.
+    void ReadData(CPokerSharedPointer<RIraviShareCommunication> p) override;
     void SetSubscribers() override;
 
     // Makes a module the window's child of that type (the table layout, the
