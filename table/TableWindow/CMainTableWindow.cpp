@@ -88,8 +88,8 @@ void CMainTableWindow::ThreadNotificationFunction(const CPokerSharedPointer<RIra
     TNotificationPtr result = HandleTableMessages(message);
     {
         std::lock_guard<std::mutex> lock(m_hookMutex);
-        if (m_hook)
-            m_hook(message ? message->GetClassId() : -1);
+        if (m_hook && message)
+            m_hook(*message);
     }
     if (!result) {
         Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_DBG, "%s: Skip NULL Notification\n", "ThreadNotificationFunction");

@@ -28,8 +28,8 @@ public:
     using TMessagePtr = CPokerSharedPointer<CProtoLayerCommon>;
     using THandler = TNotificationPtr (CMainTableWindow::*)(TMessagePtr);
     // Called on the worker thread after each server message was applied to
-    // the store, with its class id.
-    using TMessageAppliedHook = std::function<void(int classId)>;
+    // the store, with that message.
+    using TMessageAppliedHook = std::function<void(const CProtoLayerCommon& message)>;
 
     CMainTableWindow(RIraviObject* parent, unsigned long long code);
     ~CMainTableWindow() override;

@@ -62,9 +62,9 @@ class CAppliedMessages
 public:
     void Attach(CMainTableWindow& window)
     {
-        window.SetMessageAppliedHook([this](int classId) {
+        window.SetMessageAppliedHook([this](const CProtoLayerCommon& message) {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_ids.push_back(classId);
+            m_ids.push_back(message.GetClassId());
             m_cv.notify_all();
         });
     }
