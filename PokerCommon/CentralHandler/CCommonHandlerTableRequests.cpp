@@ -316,6 +316,11 @@ bool SendJoinSpeedRoomRequest(CCommonHandler& handler, long long code, int conta
     return Send(handler, request);
 }
 
+bool SendGetLabelsRequest(CCommonHandler& handler)
+{
+    return Send(handler, CPokerSharedPointer<CProtoLayerCommon>(CProtoLayerCommon::CreateForClassId(97300)));
+}
+
 void CreateErrorSpecificDialog(CCommonHandler& handler, int classId, int errorCode, const std::string& text)
 {
     CPokerSharedPointer<CCreatePokerDialogNotification> dialog(

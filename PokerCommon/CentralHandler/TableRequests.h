@@ -19,6 +19,8 @@ bool SendErrorCodeDebugInfo(CCommonHandler& handler, int classId, int errorCode,
 // JoinSpeedRoomRequest; a session code of -1 is left out.
 bool SendJoinSpeedRoomRequest(CCommonHandler& handler, long long code, int containerType, int restoreSession,
                               long long sessionCode, const std::string& password, const std::string& tracking);
+// GetLabelsRequest (97300).
+bool SendGetLabelsRequest(CCommonHandler& handler);
 // The error dialog kept for a server error of a message class (dialog 2095).
 void CreateErrorSpecificDialog(CCommonHandler& handler, int classId, int errorCode, const std::string& text);
 

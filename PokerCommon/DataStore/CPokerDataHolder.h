@@ -432,6 +432,18 @@ public:
     void AddNotesLabel(const SNotesLabel& label) { m_vecNotesLabels.push_back(label); }
     void ClearNotesLabels() { m_vecNotesLabels.clear(); }
     const std::vector<SNotesLabel>& GetNotesLabels() const { return m_vecNotesLabels; }
+    // Labels show their default colours (server setting).
+    void SetUseDefaultColors(bool useDefault) { m_bUseDefaultColors = useDefault; }
+    bool GetUseDefaultColors() const { return m_bUseDefaultColors; }
+    // Action 3 deletes the label of the id; action 5 puts a new label first
+    // and returns true, or updates a known one and returns false.
+    bool EditPlayerNoteLabels(long long id, int action, const std::string& name, int translationId,
+                              const std::string& color);
+    // Copies the label into every note that carries its id.
+    void UpdatePlayerNotesLabel(const SNotesLabel& label);
+    // Clears the label of every note that carries the id; the notes-changed
+    // flag tells whether any note changed.
+    bool DeletePlayerNotesLabel(long long id);
     // -----------------------------------------------------------------------
 
     // ---- missions, lobby notification groups, leaderboard listeners,
@@ -598,6 +610,7 @@ private:
     bool m_bNotesChanged = false;
     int m_iPlayerNotesVersion = -1;
     int m_iHandsPlayed = 0;
+    bool m_bUseDefaultColors = false;
     std::vector<SNotesLabel> m_vecNotesLabels;
     // missions, lobby notification groups, leaderboard listeners, fast-fold rooms
     CMissionsDataHolder m_MissionsDataHolder;

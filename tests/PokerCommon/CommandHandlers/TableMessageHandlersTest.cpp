@@ -6,6 +6,7 @@
 #include "PokerCommon/DataStore/CCashTable.h"
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
+#include "notifications/HandHistory/PlayerNotesNotifications.h"
 #include "notifications/Table/TableSendData.h"
 #include "notifications/Table/TableSideNotifications.h"
 #include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
@@ -17,6 +18,10 @@
 #include "channel/client_acknowledge_event.pb.h"
 #include "channel/client_acknowledge_request.pb.h"
 #include "channel/finish_event.pb.h"
+#include "channel/labels/delete_label_response.pb.h"
+#include "channel/labels/get_labels_response.pb.h"
+#include "channel/labels/set_label_response.pb.h"
+#include "channel/player_notes_response.pb.h"
 #include "channel/join_speed_room_request.pb.h"
 #include "channel/leave_table_event.pb.h"
 #include "channel/player_deal_me_in_response.pb.h"
@@ -101,6 +106,13 @@ TEST(TableMessageHandlerRowsTest, EachRowHasItsHandlerAndNamesItsTable)
         {73004, "CDisableAutoTopupResponseHandler", -1},
         {93001, "CSubscribeFreeBlindsResponseHandler", -1},
         {93003, "CUnsubscribeFreeBlindsResponseHandler", -1},
+        {60026, "CSetPlayerNotesResponseHandler", -1},
+        {60028, "CPlayerNotesResponseHandler", -1},
+        {97301, "CGetLabelsResponseHandler", -1},
+        {97303, "CSetLabelResponseHandler", -1},
+        {97305, "CDeleteLabelResponseHandler", -1},
+        {97307, "CDeleteNoteResponseHandler", -1},
+        {97311, "CImportNotesResponseHandler", -1},
     };
     for (const Row& row : rows) {
         const SServerHandlerRow* listed = ServerHandlerRegistry::Find(row.id);
@@ -322,4 +334,58 @@ TEST_F(TableMessageHandlersTest, TableRequestsRefuseWhatTheServerMustNotGet)
     ASSERT_EQ(clients.size(), 1u);
     EXPECT_EQ(int(clients[0].action()), 2);
     EXPECT_EQ(clients[0].request_id(), "ClientActionRequest");
+}
+
+TEST_F(TableMessageHandlersTest, NotesAndLabelsMirrorTheServer)
+{
+    ASSERT_TRUE(Open());
+    auto* settings = new CRecordingModule;
+    m_pHandler->RegisterModule(EPM_LOBBY_WIDGET, 0, CPokerSharedPointer<RIraviObject>(settings));
+    m_pHandler->SubscribeForNotification(EPokerNotifications(522), EPM_LOBBY_WIDGET, 0);
+    m_pHandler->SubscribeForNotification(EPokerNotifications(525), EPM_LOBBY_WIDGET, 0);
+    const auto store = [&] { return m_pHandler->GetDataHolder(); };
+    store()->AddPlayerNote("old", SPlayerNoteData{"old", "stale", 1, {}});
+
+    // A list of another version replaces the notes.
+    gen::PlayerNotesResponse list;
+    list.set_version(4);
+    gen::Note* note = list.add_notes();
+    note->set_nick("villain");
+    note->set_note("bluffs");
+    note->mutable_label()->set_id(9);
+    note->mutable_label()->set_name("fish");
+    Receive(60028, list);
+    ASSERT_TRUE(WaitUntil([&] { return store()->GetPlayerNotesVersion() == 4; }));
+    EXPECT_EQ(store()->GetPlayerNotes().count("old"), 0u);
+    EXPECT_EQ(store()->GetPlayerNotes().at("villain").m_Label.m_sName, "fish");
+
+    // A new label goes first; a known one renames the notes' label.
+    gen::GetLabelsResponse labels;
+    labels.add_labels()->set_id(9);
+    Receive(97301, labels);
+    gen::SetLabelResponse added;
+    added.mutable_label()->set_id(11);
+    added.mutable_label()->set_name("shark");
+    Receive(97303, added);
+    ASSERT_TRUE(WaitUntil([&] { return store()->GetNotesLabels().size() == 2; }));
+    EXPECT_EQ(store()->GetNotesLabels().front().m_llId, 11);
+    gen::SetLabelResponse renamed;
+    renamed.mutable_label()->set_id(9);
+    renamed.mutable_label()->set_name("whale");
+    Receive(97303, renamed);
+    ASSERT_TRUE(WaitUntil([&] { return store()->GetPlayerNotes().at("villain").m_Label.m_sName == "whale"; }));
+
+    // Deleting the label clears it from the notes.
+    gen::DeleteLabelResponse deleted;
+    deleted.set_label_id(9);
+    Receive(97305, deleted);
+    ASSERT_TRUE(WaitUntil([&] { return store()->GetPlayerNotes().at("villain").m_Label.m_llId == 0; }));
+    EXPECT_EQ(store()->GetNotesLabels().size(), 1u);
+    EXPECT_TRUE(store()->AreNotesChanged());
+
+    // The modules heard of each change; the list said to drop old notes.
+    ASSERT_TRUE(WaitUntil([&] { return settings->Count() >= 6; }));
+    auto* first = dynamic_cast<CUpdatePlayerNotesNewDataNotification*>(settings->At(0).get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->GetClearOldPlayerNotes());
 }
