@@ -2,9 +2,18 @@
 
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
 #include "PokerCommon/CentralHandler/TableRequests.h"
+#include "PokerCommon/Config/PokerConfig.h"
+#include "PokerCommon/Helpers/CurrencyHelpers.h"
+#include "PokerCommon/Helpers/ErrorTexts.h"
+#include "PokerCommon/Helpers/MoneyFormat.h"
+#include "PokerCommon/Helpers/StringHelpers.h"
+#include "lobby/Styles/CPokerStyles.h"
+#include "notifications/Dialogs/CCreatePokerDialogNotification.h"
+#include "tournament/Model/CTournament.h"
 #include "PokerCommon/DataStore/CCashTable.h"
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
 #include "PokerCommon/Logging/Log.h"
+#include "PokerCommon/Protocol/CProtoLayerFactory.h"
 #include "PokerCommon/Protocol/ProtoMessageAs.h"
 #include "notifications/Dialogs/CPokerOpenErrorDialogNotification.h"
 #include "notifications/Table/TableSideNotifications.h"
@@ -15,6 +24,7 @@
 #include "channel/external_jackpot_mini_game_ready_response.pb.h"
 #include "channel/freeblinds/subscribe_free_blinds_response.pb.h"
 #include "channel/freeblinds/unsubscribe_free_blinds_response.pb.h"
+#include "channel/general_table_message_event.pb.h"
 #include "channel/speed_reconnect_response.pb.h"
 
 #include <algorithm>
@@ -164,4 +174,122 @@ void CSubscribeFreeBlindsResponseHandler::Handle(TMessage message)
 void CUnsubscribeFreeBlindsResponseHandler::Handle(TMessage message)
 {
     LogFreeBlindsAnswer<gen::UnsubscribeFreeBlindsResponse>(message);
+}
+
+namespace {
+
+std::string Escaped(const std::string& text)
+{
+    return ValidateHTMLString(text.c_str());
+}
+
+void ReplaceAll(std::string& text, const std::string& key, const std::string& value)
+{
+    if (key.empty())
+        return;
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+        text.replace(at, key.size(), value);
+}
+
+std::string Symbol(const std::string& currency)
+{
+    return getCurrencySymbolByCode(currency).toStdString();
+}
+
+EMoneyFormat FormatFor(const std::string& currency)
+{
+    return currency.empty() ? EMoneyFormat(1) : CPokerStyles::Get()->moneyFormat.mainFormat;
+}
+
+// A currency amount with, in brackets, its value in the player's or the
+// regulator's currency.
+std::string CurrencyAmountText(CPokerDataHolder& store, long long amount, const std::string& currency)
+{
+    const bool thousands = CPokerStyles::Get()->moneyFormat.useThousandsSeparator;
+    std::string text =
+        MoneyFormat(amount, FormatFor(currency), Symbol(currency), thousands, true, false, false);
+    const double rate = store.GetCurrencyRate(currency);
+    const std::string regulation = GetRegulationCurrencyCode();
+    if (regulation.empty()) {
+        const std::string account = store.GetAccountInfo().m_sCurrencyCode;
+        const bool inPlayerCurrency =
+            getPokerConfigInstance()->GetValueAsBool("show.client.amounts.in.player.currency", false);
+        if (!inPlayerCurrency && account != currency && rate != 0) {
+            const long long converted = std::llround(static_cast<double>(amount) / rate);
+            text += "(" + MoneyFormat(converted, FormatFor(account), Symbol(account), thousands, true,
+                                      false, false) + ")";
+        }
+    } else if (regulation != currency && GetRegulationCurrencyRate() != 0 && rate != 0) {
+        text += "(" + MoneyFormat(GetRegulatoryValue(amount, rate), FormatFor(regulation),
+                                  Symbol(regulation), thousands, false, false, false) + ")";
+    }
+    return text;
+}
+
+} // namespace
+
+void CGeneralTableMessageEventHandler::Handle(TMessage message)
+{
+    const auto* event = ProtoMessageAs<gen::GeneralTableMessageEvent>(message);
+    CCommonHandler* central = Central();
+    if (!event || !central)
+        return;
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: ENTER!\n", "Handle");
+    if (!event->has_container_code() || !event->has_error_code())
+        return;
+    // Escaping works character by character, so an escaped key is found in
+    // the escaped text wherever the key stood in the server's text.
+    std::string text = Escaped(event->message());
+    const bool tagged = event->message().empty();
+    CPokerSharedPointer<CCreatePokerDialogNotification> dialog(
+        CCreatePokerDialogNotification::Construct(EPokerNotifications(592), EPM_UNKNOWN, 0));
+    dialog->SetShowOnCreate(true);
+    dialog->SetDialogId(EPokerModules(2022));
+    dialog->SetButtonMask(1);
+    dialog->SetOldTranslate(false);
+    if (event->error_code() != 0) {
+        if (text.empty())
+            text = GetDefaultErrorStringID(event->error_code());
+        dialog->SetModality(2);
+        dialog->SetIcon(0);
+        dialog->SetDialogText(text);
+        central->NotifyTable(TShared(dialog), event->container_code());
+        return;
+    }
+    CPDataHolder holder = central->GetDataHolder();
+    CPokerSharedPointer<CTournament> tournament = holder->GetTournament(event->container_code());
+    if (!tournament)
+        return;
+    const std::string name = tournament->GetTournamentGridInfo()
+                                 ? Escaped(tournament->GetTournamentGridInfo()->GetTournamentName(holder->GetActiveLanguage()))
+                                 : std::string();
+    if (text.empty())
+        text = "tournament_min_cash_default_txt";
+    const bool thousands = CPokerStyles::Get()->moneyFormat.useThousandsSeparator;
+    for (const gen::PlayerMessageParams& tag : event->tags_to_replace()) {
+        const std::string key = Escaped(tag.key());
+        std::string amount;
+        if (tag.type() == gen::TOURNAMENT_MONEY && tag.has_amount()) {
+            amount = MoneyFormat(CProtoLayerFactory::BigDecToI64(tag.amount(), 2),
+                                 CPokerStyles::Get()->moneyFormat.mainFormat, GetTournamentMoneyCurrency(), thousands,
+                                 true, false, false);
+        } else if (tag.type() == gen::CURRENCY_MONEY && tag.has_amount()) {
+            amount = CurrencyAmountText(*holder, CProtoLayerFactory::BigDecToI64(tag.amount(), 2), tag.text());
+        } else if (tag.type() == gen::STRING && tag.has_text()) {
+            ReplaceAll(text, key, Escaped(tag.text()));
+            continue;
+        } else {
+            continue;
+        }
+        ReplaceAll(text, key, amount);
+        if (tagged) {
+            dialog->AddTag("@sTournamentName", name);
+            dialog->AddTag("@sAmount", amount);
+        }
+    }
+    dialog->SetModality(0);
+    dialog->SetIcon(1);
+    dialog->SetDialogText(text);
+    for (const auto& [code, table] : tournament->GetTournamentTables())
+        central->NotifyTable(TShared(dialog), code);
 }

@@ -59,3 +59,11 @@ class CUnsubscribeFreeBlindsResponseHandler : public CPokerBaseCommandHandler
 public:
     void Handle(CPokerSharedPointer<CProtoLayerCommon> message) override;
 };
+
+// GeneralTableMessageEvent (60712): the server's free text at one table, or at
+// every table of a tournament. The text is server data shown as rich text.
+class CGeneralTableMessageEventHandler : public CPokerBaseCommandHandler
+{
+public:
+    void Handle(CPokerSharedPointer<CProtoLayerCommon> message) override;
+};

@@ -11,6 +11,7 @@
 #include "notifications/Table/TableSideNotifications.h"
 #include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
 #include "tests/support/TestFrames.h"
+#include "tournament/Model/CTournament.h"
 
 #include "channel/action_request.pb.h"
 #include "channel/action_time_out_event.pb.h"
@@ -18,6 +19,7 @@
 #include "channel/client_acknowledge_event.pb.h"
 #include "channel/client_acknowledge_request.pb.h"
 #include "channel/finish_event.pb.h"
+#include "channel/general_table_message_event.pb.h"
 #include "channel/labels/delete_label_response.pb.h"
 #include "channel/labels/get_labels_response.pb.h"
 #include "channel/labels/set_label_response.pb.h"
@@ -113,6 +115,7 @@ TEST(TableMessageHandlerRowsTest, EachRowHasItsHandlerAndNamesItsTable)
         {97305, "CDeleteLabelResponseHandler", -1},
         {97307, "CDeleteNoteResponseHandler", -1},
         {97311, "CImportNotesResponseHandler", -1},
+        {60712, "CGeneralTableMessageEventHandler", -1},
     };
     for (const Row& row : rows) {
         const SServerHandlerRow* listed = ServerHandlerRegistry::Find(row.id);
@@ -388,4 +391,52 @@ TEST_F(TableMessageHandlersTest, NotesAndLabelsMirrorTheServer)
     auto* first = dynamic_cast<CUpdatePlayerNotesNewDataNotification*>(settings->At(0).get());
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->GetClearOldPlayerNotes());
+}
+
+TEST_F(TableMessageHandlersTest, GeneralTableMessagesShowServerTextEscaped)
+{
+    ASSERT_TRUE(Open());
+    CRecordingModule* table = OpenTable();
+    // An error at one table: the server's text as text, never as markup.
+    gen::GeneralTableMessageEvent error;
+    error.set_container_code(77);
+    error.set_error_code(5);
+    error.set_message("<a href='x'>claim</a> {who}");
+    Receive(60712, error);
+    ASSERT_TRUE(WaitUntil([&] { return table->Count() == 1; }));
+    auto* shown = dynamic_cast<CCreatePokerDialogNotification*>(table->At(0).get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetDialogText().find('<'), std::string::npos);
+    EXPECT_EQ(shown->GetModality(), 2);
+
+    // A tournament message reaches each of the tournament's tables, with its
+    // keys replaced (a server word escaped too).
+    auto* second = new CRecordingModule;
+    m_pHandler->RegisterModule(EPM_CASH_TABLE, 78, CPokerSharedPointer<RIraviObject>(second));
+    CPokerSharedPointer<CTournament> tournament(new CTournament(500));
+    tournament->AddTournamentTable(tournament->CreateTournamentTable(77));
+    tournament->AddTournamentTable(tournament->CreateTournamentTable(78));
+    m_pHandler->GetDataHolder()->SetTournament(500, tournament);
+    gen::GeneralTableMessageEvent news;
+    news.set_container_code(500);
+    news.set_error_code(0);
+    news.set_message("Welcome {who}");
+    gen::PlayerMessageParams* who = news.add_tags_to_replace();
+    who->set_key("{who}");
+    who->set_type(gen::STRING);
+    who->set_text("<i>Ann</i>");
+    Receive(60712, news);
+    ASSERT_TRUE(WaitUntil([&] { return table->Count() == 2 && second->Count() == 1; })) << table->Count() << " " << second->Count();
+    auto* welcome = dynamic_cast<CCreatePokerDialogNotification*>(second->At(0).get());
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(welcome->GetDialogText().rfind("Welcome ", 0), 0u);
+    EXPECT_EQ(welcome->GetDialogText().find("<i>"), std::string::npos);
+    EXPECT_NE(welcome->GetDialogText().find("Ann"), std::string::npos);
+    EXPECT_TRUE(welcome->GetTags().empty());
+
+    // An unknown tournament shows nothing.
+    news.set_container_code(501);
+    Receive(60712, news);
+    PumpEvents(150);
+    EXPECT_EQ(table->Count(), 2u);
 }
