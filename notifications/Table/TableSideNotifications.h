@@ -86,35 +86,52 @@ POKER_TABLE_CLASS_END()
 // One seated player as an audit record names him.
 struct SAuditFilePlayer
 {
-    int m_iSeatIndex = 0;
+    int m_iSeatIndex = -1;
     bool m_bDealer = false;
-    long long m_llChips = 0;
+    long long m_llChips = -1;
     std::string m_sNickName;
 };
 
 POKER_TABLE_CLASS(CPokerTableAuditFileGeneral, CPokerSharedNotification)
-    POKER_TABLE_FIELD(long long, TableCode, 0)
-    POKER_TABLE_FIELD(long long, SessionCode, 0)
-    POKER_TABLE_FIELD(bool, TournamentTable, false)
+    POKER_TABLE_FIELD(long long, TableCode, -1)
+    POKER_TABLE_FIELD(long long, SessionCode, -1)
+    POKER_TABLE_FIELD_AS(bool, TournamentTable, SetTournamentTable, IsTournamentTable, false)
 POKER_TABLE_CLASS_END()
 
 POKER_TABLE_CLASS(CPokerTableAuditFileStartEvent, CPokerSharedNotification)
-    POKER_TABLE_FIELD(long long, TableCode, 0)
-    POKER_TABLE_FIELD(long long, SessionCode, 0)
-    POKER_TABLE_FIELD(long long, HandId, 0)
-    POKER_TABLE_FIELD(bool, TournamentTable, false)
+    POKER_TABLE_FIELD(long long, TableCode, -1)
+    POKER_TABLE_FIELD(long long, SessionCode, -1)
+    POKER_TABLE_FIELD(long long, HandId, -1)
+    POKER_TABLE_FIELD(long long, StartDate, -1)
+    POKER_TABLE_FIELD_AS(bool, TournamentTable, SetTournamentTable, IsTournamentTable, false)
     POKER_TABLE_FIELD(std::vector<SAuditFilePlayer>, Players, {})
 POKER_TABLE_CLASS_END()
 
 POKER_TABLE_CLASS(CPokerTableAuditFileActionEvent, CPokerSharedNotification)
-    POKER_TABLE_FIELD(long long, TableCode, 0)
-    POKER_TABLE_FIELD(long long, SessionCode, 0)
-    POKER_TABLE_FIELD(long long, ActionAmount, 0)
+    POKER_TABLE_FIELD(long long, TableCode, -1)
+    POKER_TABLE_FIELD(long long, SessionCode, -1)
+    POKER_TABLE_FIELD(long long, ActionAmount, -1)
+    POKER_TABLE_FIELD(long long, HandId, -1)
     POKER_TABLE_FIELD(int, ActionCode, -1)
-    POKER_TABLE_FIELD(long long, HandId, 0)
-    POKER_TABLE_FIELD(std::string, Currency, {})
-    POKER_TABLE_FIELD(bool, TournamentTable, false)
     POKER_TABLE_FIELD(std::string, PlayerName, {})
+    POKER_TABLE_FIELD(std::string, Currency, {})
+    POKER_TABLE_FIELD_AS(bool, TournamentTable, SetTournamentTable, IsTournamentTable, false)
+POKER_TABLE_CLASS_END()
+
+// A hand was stored in the local hand history.
+POKER_TABLE_CLASS(CNewHandEventNotification, CPokerSharedNotification)
+    POKER_TABLE_FIELD(long long, Container, -1)
+    POKER_TABLE_FIELD(long long, HandId, -1)
+    POKER_TABLE_FIELD(long long, SessionCode, -1)
+    POKER_TABLE_FIELD(int, ContainerType, -1)
+    POKER_TABLE_FIELD_AS(bool, Observer, SetIsObserver, IsObserver, false)
+    POKER_TABLE_FIELD_AS(bool, HistoryExistingForAnyHand, SetHistoryExistingForAnyHand, IsHistoryExistingForAnyHand,
+                         false)
+POKER_TABLE_CLASS_END()
+
+// A re-entry tournament table's new session code.
+POKER_TABLE_CLASS(CUpdateTableSessionCode, CPokerSharedNotification)
+    POKER_TABLE_FIELD(long long, SessionCode, 0)
 POKER_TABLE_CLASS_END()
 
 POKER_TABLE_CLASS(CTableSelfPlayerRebalancedOnDropoutTableNotification, CPokerSharedNotification)
