@@ -1,6 +1,6 @@
 // Process entry of the desktop client.
-#include "PokerCommon/Application/CPokerApplication.h"
-#include "PokerCommon/Application/ClientEntry.h"
+#include "PokerCommon/Client/CPokerApplication.h"
+#include "PokerCommon/Client/ClientEntry.h"
 #include "PokerCommon/Application/ClientOptions.h"
 #include "PokerCommon/Application/ResourcePackages.h"
 

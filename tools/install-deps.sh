@@ -12,6 +12,7 @@ PKGS=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qtquick-dialogs
   libprotobuf-dev protobuf-compiler libprotoc-dev
   libssl-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  python3
 )
 missing=()
 for p in "${PKGS[@]}"; do

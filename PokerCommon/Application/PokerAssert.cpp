@@ -1,10 +1,10 @@
 #include "PokerCommon/Application/PokerAssert.h"
 
-#include "PokerCommon/CentralHandler/CCommonHandler.h"
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Logging/Log.h"
-#include "notifications/Dialogs/CCreatePokerDialogNotification.h"
+#include "PokerCommon/Protocol/ICommonHandlerFaces.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -12,6 +12,15 @@
 int SReportType::iReportLogMask = 0;
 int SReportType::iReportChannelMask = 0;
 int SReportType::iReportPopupMask = 0;
+
+namespace {
+std::atomic<PokerAssertPopup> s_popup{nullptr};
+} // namespace
+
+void SetPokerAssertPopup(PokerAssertPopup popup)
+{
+    s_popup.store(popup);
+}
 
 namespace {
 
@@ -80,20 +89,13 @@ int PokerAssert(bool condition, int logModule, int logLevel, int reportMask, int
 
     if (reportMask & SReportType::ERT_LOG)
         Log(logModule, logLevel, "%s", report.c_str());
-    if (reportMask & SReportType::ERT_SERVER)
-        CCommonHandler::GetInstance()->SendDebugToServer(report);
+    if (reportMask & SReportType::ERT_SERVER) {
+        if (ICommonHandlerConnectionServices* services = GetCommonHandlerServices())
+            services->SendDebugToServer(report);
+    }
     if (reportMask & SReportType::ERT_POPUP) {
-        CCreatePokerDialogNotification* dialog =
-            CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPM_UNKNOWN, 0);
-        dialog->SetDialogId(EPM_DIALOG_ONE_BUTTON_MESSAGE);
-        dialog->SetDialogTitle(severity);
-        dialog->SetDialogText(report);
-        dialog->SetIcon(0);
-        dialog->SetButtonMask(1);
-        CPokerSharedPointer<RIraviShareCommunication> p(dialog);
-        CCommonHandler* handler = CCommonHandler::GetInstance();
-        handler->CalculateDialogPosition(p);
-        handler->NotifyDialogManager(p);
+        if (PokerAssertPopup popup = s_popup.load())
+            popup(severity, report);
     }
     return false;
 }

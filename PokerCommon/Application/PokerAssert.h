@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Report channels of PokerAssert; callers OR together the configured masks.
 struct SReportType
 {
@@ -27,3 +29,8 @@ __attribute__((visibility("default"), format(printf, 9, 10))) int PokerAssert(
 
 // Severity text of a log level bit ("ASSERT ERROR", ...), empty for others.
 const char* PokerAssertSeverityText(int logLevel);
+
+// Shows a report's pop-up (title: the severity text). The central handler
+// installs it when it is built; without one, pop-up reports are dropped.
+using PokerAssertPopup = void (*)(const std::string& title, const std::string& text);
+void SetPokerAssertPopup(PokerAssertPopup popup);

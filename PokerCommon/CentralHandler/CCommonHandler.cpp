@@ -1,13 +1,14 @@
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
 
-#include "PokerCommon/Application/ClientEntry.h"
-#include "PokerCommon/Application/SingleInstanceCheck.h"
+#include "PokerCommon/Client/ClientEntry.h"
+#include "PokerCommon/Client/ClientWiring.h"
+#include "PokerCommon/Client/SingleInstanceCheck.h"
 #include "PokerCommon/CentralHandler/CCommonHandlerNotifications.h"
 #include "PokerCommon/CentralHandler/CCommonHandlerServer.h"
 #include "PokerCommon/CentralHandler/Dialogs/CPokerAppAlreadyRunningQMLDialog.h"
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/DataStore/CServerConfig.h"
-#include "PokerCommon/Helpers/ClientFeatures.h"
+#include "PokerCommon/Client/ClientFeatures.h"
 #include "PokerCommon/Helpers/LocaleHelpers.h"
 #include "lobby/Styles/CPokerStyles.h"
 #include "PokerCommon/Core/CPokerEventBundle.h"
@@ -79,6 +80,9 @@ bool CCommonHandler::HasInstance()
 
 CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
 {
+    // 0. What the lower layers take from the layers above (module factories,
+    // styles, translator) is handed down before anything uses it.
+    WireClientLayers();
     // 1. Members first: queues and events (in the declarations), the timer
     // worker (its thread starts now), the table router, the server
     // configuration and the faces the connection and the timed jobs call.

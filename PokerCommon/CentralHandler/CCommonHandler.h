@@ -13,7 +13,7 @@
 #include "PokerCommon/Core/RIraviObject.h"
 #include "PokerCommon/Logging/LogUploadQueue.h"
 #include "PokerCommon/ModuleStates/CRememberModuleLastState.h"
-#include "PokerCommon/ModuleStates/EGamesTabs.h"
+#include "PokerCommon/Records/EGamesTabs.h"
 #include "PokerCommon/Sound/CSoundManager.h"
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
 #include "PokerCommon/CentralHandler/ENotificationToModule.h"

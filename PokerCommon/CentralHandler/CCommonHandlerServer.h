@@ -5,7 +5,7 @@
 // handler's own sources only.
 
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
-#include "PokerCommon/CentralHandler/ICommonHandlerFaces.h"
+#include "PokerCommon/Protocol/ICommonHandlerFaces.h"
 #include "PokerCommon/CommandHandlers/CPokerBaseCommandHandler.h"
 #include "PokerCommon/DataStore/CServerConfig.h"
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"

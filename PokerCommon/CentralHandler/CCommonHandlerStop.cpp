@@ -1,7 +1,7 @@
 // The ordered stop of the central handler.
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
 
-#include "PokerCommon/Application/SingleInstanceCheck.h"
+#include "PokerCommon/Client/SingleInstanceCheck.h"
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/GeoComply/CGeoComplyManager.h"
 #include "PokerCommon/HandHistory/CHHReplayerHandler.h"

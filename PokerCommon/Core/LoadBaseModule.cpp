@@ -1,39 +1,42 @@
 #include "PokerCommon/Core/LoadBaseModule.h"
 
-#include "dialogs/DialogManager/PokerShareWidgetDialogs.h"
-#include "help/HelpWindow/HelpWindowWidget.h"
-#include "lobby/MainLobby/PokerLobbyWidget.h"
-#include "table/TableWindow/PokerTableWidget.h"
-#include "tournament/TournamentLobby/PokerTournamentQML.h"
+#include <map>
+#include <mutex>
+
+namespace {
+
+std::mutex s_factoriesMutex;
+
+std::map<EPokerModules, SBaseModuleFactory>& Factories()
+{
+    static std::map<EPokerModules, SBaseModuleFactory> factories;
+    return factories;
+}
+
+SBaseModuleFactory FactoryOf(EPokerModules type)
+{
+    std::lock_guard<std::mutex> lock(s_factoriesMutex);
+    const auto it = Factories().find(type);
+    return it == Factories().end() ? SBaseModuleFactory{} : it->second;
+}
+
+} // namespace
+
+void RegisterBaseModuleFactory(EPokerModules type, SBaseModuleFactory factory)
+{
+    std::lock_guard<std::mutex> lock(s_factoriesMutex);
+    if (factory.create || factory.destroy)
+        Factories()[type] = factory;
+    else
+        Factories().erase(type);
+}
 
 void LoadBaseModule(EPokerModules type, long long code, RIraviObject* parent, CPokerSharedPointer<RIraviObject>& module)
 {
     module = CPokerSharedPointer<RIraviObject>();
-    const unsigned long long ucode = static_cast<unsigned long long>(code);
-    switch (type)
-    {
-    case EPM_LOBBY_WIDGET:
-        // The lobby factory keeps its one main lobby; share its ownership
-        // instead of wrapping the same object a second time.
-        module = PokerLobbyWidget::getSharedBaseModule(parent, ucode);
-        break;
-    case EPM_HH_REPLAYER_MODULE:
-    case EPM_CASH_TABLE:
-    case EPM_FAST_FOLD_TABLE:
-        module = CPokerSharedPointer<RIraviObject>(PokerTableWidget::getBaseModule(parent, ucode));
-        break;
-    case EPM_TOURNAMENT_LOBBY:
-        module = CPokerSharedPointer<RIraviObject>(PokerTournamentQML::getBaseModule(parent, ucode));
-        break;
-    case EPM_HELP_WINDOW:
-        module = CPokerSharedPointer<RIraviObject>(HelpWindowWidget::getBaseModule(parent, code));
-        break;
-    case EPM_DIALOG_MANAGER:
-        module = CPokerSharedPointer<RIraviObject>(PokerShareWidgetDialogs::getBaseModule(parent, ucode));
-        break;
-    default:
-        break;
-    }
+    const SBaseModuleFactory factory = FactoryOf(type);
+    if (factory.create)
+        module = factory.create(parent, code);
 }
 
 void DestroyBaseModule(RIraviObject* module)
@@ -43,28 +46,9 @@ void DestroyBaseModule(RIraviObject* module)
     auto* asModule = dynamic_cast<RIraviModule*>(module);
     if (!asModule)
         return;
-    switch (asModule->GetModuleIdentity()->m_eModuleType)
-    {
-    case EPM_LOBBY_WIDGET:
-        PokerLobbyWidget::destroyBaseModule(module);
-        break;
-    case EPM_HH_REPLAYER_MODULE:
-    case EPM_CASH_TABLE:
-    case EPM_FAST_FOLD_TABLE:
-        PokerTableWidget::destroyBaseModule(module);
-        break;
-    case EPM_TOURNAMENT_LOBBY:
-        PokerTournamentQML::destroyBaseModule(module);
-        break;
-    case EPM_HELP_WINDOW:
-        HelpWindowWidget::destroyBaseModule(module);
-        break;
-    case EPM_DIALOG_MANAGER:
-        PokerShareWidgetDialogs::destroyBaseModule(module);
-        break;
-    default:
-        break;
-    }
+    const SBaseModuleFactory factory = FactoryOf(asModule->GetModuleIdentity()->m_eModuleType);
+    if (factory.destroy)
+        factory.destroy(module);
 }
 
 void PrepareDestroyBaseModule(EPokerModules, long long, RIraviObject*) {}

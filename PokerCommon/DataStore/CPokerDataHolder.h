@@ -11,31 +11,31 @@
 // General items: account, balances, server time, services, promotions, pools.
 #include "PokerCommon/DataStore/CBonusData.h"
 #include "PokerCommon/DataStore/CFavoritesData.h"
-#include "PokerCommon/DataStore/CJackpotsData.h"
-#include "PokerCommon/DataStore/CPointsTypeData.h"
+#include "PokerCommon/Records/CJackpotsData.h"
+#include "PokerCommon/Records/CPointsTypeData.h"
 #include "PokerCommon/DataStore/SAccountInfo.h"
 #include "PokerCommon/DataStore/SPlayerBalanceInfo.h"
 #include "PokerCommon/DataStore/SServerTime.h"
-#include "PokerCommon/DataStore/PokerGeometry.h"
+#include "PokerCommon/Records/PokerGeometry.h"
 #include "PokerCommon/DataStore/SRegulationData.h"
-#include "PokerCommon/DataStore/SUrlPack.h"
+#include "PokerCommon/Records/SUrlPack.h"
 // player notes
 #include "PokerCommon/HandHistory/SPlayerNoteData.h"
 // money in play
 #include "PokerCommon/DataStore/STicketData.h"
 #include "lobby/GamesTab/CViewObjectData.h"
 #include "PokerCommon/Helpers/EPokerServices.h"
-#include "PokerCommon/ModuleStates/EGamesTabs.h"
+#include "PokerCommon/Records/EGamesTabs.h"
 #include "PokerCommon/GamesTab/EGamesTabTourSpeedLimitsRanges.h"
 #include "notifications/Tournament/SKalviraTextColorData.h"
 // missions, lobby notification groups, leaderboard listeners
 #include "PokerCommon/DataStore/Missions/CMissionsDataHolder.h"
-#include "PokerCommon/DataStore/Notifications/SNotificationData.h"
-#include "PokerCommon/DataStore/SLeaderboardSubscriptionInfo.h"
+#include "PokerCommon/Records/SNotificationData.h"
+#include "PokerCommon/Records/SLeaderboardSubscriptionInfo.h"
 // start-up configuration
 #include "PokerCommon/DataStore/CLoginSupportedCasino.h"
 #include "PokerCommon/DataStore/SBettingTypeValue.h"
-#include "PokerCommon/Helpers/ClientFeatures.h"
+#include "PokerCommon/Client/ClientFeatures.h"
 
 #include <map>
 #include <set>

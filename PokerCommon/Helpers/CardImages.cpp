@@ -1,10 +1,14 @@
 #include "PokerCommon/Helpers/CardImages.h"
 
+#include <atomic>
 #include <cctype>
 
 #include "PokerCommon/Helpers/StringHelpers.h"
 #include "PokerCommon/Logging/Log.h"
-#include "lobby/Styles/CCardsStaticData.h"
+
+namespace {
+std::atomic<QUrl (*)(const QString&)> s_pCardUrlLookup{nullptr};
+} // namespace
 
 namespace {
 
@@ -161,7 +165,13 @@ SGameCard GetGameCard(std::string text)
 QUrl GetCardUrl(SGameCard card, QString frontPrefix, QString backPrefix)
 {
     const QString key = (card.m_iSuit == 7 ? backPrefix : frontPrefix) + QString::fromStdString(GetCardString(card));
-    return CCardsStaticData::GetInstance().GetCardURL(key);
+    QUrl (*lookup)(const QString&) = s_pCardUrlLookup.load();
+    return lookup ? lookup(key) : QUrl();
+}
+
+void SetCardUrlLookup(QUrl (*lookup)(const QString& key))
+{
+    s_pCardUrlLookup.store(lookup);
 }
 
 QUrl GetAllInOutCardUrl(SGameCard card, QString prefix)

@@ -45,4 +45,7 @@ std::string GetCardString(SGameCard card);
 std::string GetAllInOutCardString(SGameCard card);
 SGameCard GetGameCard(std::string text);
 QUrl GetCardUrl(SGameCard card, QString frontPrefix, QString backPrefix);
+// The styles' card table (key to image URL), registered from above at
+// start-up; without it every card URL is empty.
+void SetCardUrlLookup(QUrl (*lookup)(const QString& key));
 QUrl GetAllInOutCardUrl(SGameCard card, QString prefix);

@@ -12,12 +12,12 @@
 #include "PokerCommon/Helpers/HelpersConfig.h"
 #include "PokerCommon/Helpers/LocaleHelpers.h"
 #include "PokerCommon/Helpers/StringHelpers.h"
-#include "lobby/Missions/SDateData.h"
-#include "lobby/Translation/CPokerTranslator.h"
+#include "PokerCommon/Records/SDateData.h"
 
 namespace {
 
 std::atomic<long long (*)()> s_pClock{nullptr};
+std::atomic<bool (*)(QString&)> s_pLanguage{nullptr};
 
 std::string TwoDigitsOrMore(long long value)
 {
@@ -26,8 +26,9 @@ std::string TwoDigitsOrMore(long long value)
 
 QString CurrentLanguageOr(const char* fallback)
 {
-    const CPokerTranslator* translator = CPokerTranslator::Instance();
-    return translator ? translator->GetCurrentLanguage() : QString::fromLatin1(fallback);
+    QString language;
+    bool (*source)(QString&) = s_pLanguage.load();
+    return source && source(language) ? language : QString::fromLatin1(fallback);
 }
 
 } // namespace
@@ -36,6 +37,11 @@ long long HelpersNowSeconds()
 {
     long long (*clock)() = s_pClock.load();
     return clock ? clock() : static_cast<long long>(std::time(nullptr));
+}
+
+void SetCurrentLanguageSource(bool (*source)(QString& language))
+{
+    s_pLanguage.store(source);
 }
 
 void SetHelpersClockForTest(long long (*now)())

@@ -35,6 +35,11 @@ int GetUtcOffsetSeconds();
 long long GetTimeInSeconds(tm& time);
 int GetDaysInMonth(int month, int year);
 
+// The translator's current language, registered from above at start-up; it
+// returns false while there is no translator. Without it, texts use the
+// callers' fallback language.
+void SetCurrentLanguageSource(bool (*source)(QString& language));
+
 // Current seconds since the epoch as the date helpers see it; tests may fix it.
 long long HelpersNowSeconds();
 void SetHelpersClockForTest(long long (*now)());

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "PokerCommon/DataStore/PokerGeometry.h"
+#include "PokerCommon/Records/PokerGeometry.h"
 
 
 QLocale DecodeLanguage(QString code);

@@ -1,5 +1,6 @@
 #include "PokerCommon/Helpers/MoneyFormat.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 
@@ -10,7 +11,22 @@
 #include "PokerCommon/Helpers/HelpersConfig.h"
 #include "PokerCommon/Helpers/CurrencyHelpers.h"
 #include "PokerCommon/Helpers/StringHelpers.h"
-#include "lobby/Styles/CPokerStyles.h"
+
+namespace {
+std::atomic<const SMoneyFormatSettings*> s_moneyFormatSettings{nullptr};
+} // namespace
+
+const SMoneyFormatSettings& MoneyFormatSettings()
+{
+    static const SMoneyFormatSettings defaults;
+    const SMoneyFormatSettings* settings = s_moneyFormatSettings.load();
+    return settings ? *settings : defaults;
+}
+
+void SetMoneyFormatSettingsSource(const SMoneyFormatSettings* settings)
+{
+    s_moneyFormatSettings.store(settings);
+}
 
 namespace {
 
@@ -54,7 +70,7 @@ bool ShowAmountsInPlayerCurrency()
 std::string MoneyFormat(long long amount, EMoneyFormat format, const std::string& sign, bool useThousandsSeparator,
                         bool allowPlayerCurrency, bool plainSpaces, bool dropMarkupSignSpace)
 {
-    const SMoneyFormatSettings& settings = getPokerStylesFunction()->moneyFormat;
+    const SMoneyFormatSettings& settings = MoneyFormatSettings();
     long long magnitude = amount < 0 ? -amount : amount;
     std::string centsSeparator = settings.centsSeparator;
     std::string thousandsSeparator = settings.thousandsSeparator;
@@ -137,7 +153,7 @@ std::string MoneyFormat(long long amount, EMoneyFormat format, const std::string
 std::string GetConvertedAmount(long long amount, const std::string& targetCurrency, const std::string& sourceCurrency,
                                double rate, bool spaceBeforeBracket, bool bare, bool ignoreRegulation)
 {
-    const SMoneyFormatSettings& settings = getPokerStylesFunction()->moneyFormat;
+    const SMoneyFormatSettings& settings = MoneyFormatSettings();
     const std::string targetSign = CurrencySignUtf8(targetCurrency);
     const std::string regulation = GetRegulationCurrencyCode();
     std::string text;
@@ -172,7 +188,7 @@ void SetRegulatoryConvertedPlayerBalance(std::string& text, long long amount, co
     double rate = 1.0;
     if (GetStoredRegulationCurrencyRate(rate) && rate == 0)
         return;
-    const SMoneyFormatSettings& settings = getPokerStylesFunction()->moneyFormat;
+    const SMoneyFormatSettings& settings = MoneyFormatSettings();
     const long long value = RoundToNearestCent(static_cast<double>(amount) * rate);
     text += " (" +
             MoneyFormat(value, settings.mainFormat, CurrencySignUtf8(regulation), settings.useThousandsSeparator, false,
@@ -201,7 +217,7 @@ std::string StakesAmountFormat(long long amount, EMoneyFormat format, const std:
     if (amount <= 99999)
         return MoneyFormat(amount, format, sign, useThousandsSeparator, true, false, false);
 
-    std::string separator = getPokerStylesFunction()->moneyFormat.thousandsSeparator;
+    std::string separator = MoneyFormatSettings().thousandsSeparator;
     ReplaceStrAll(separator, kNbspMarkup, " ");
 
     const long long units = amount / 100;
@@ -232,7 +248,7 @@ std::string AbbreviationAmountFormat(long long value, int precision)
             value -= value % step;
     }
     return StakesAmountFormat(value * 100, EMF_NORMAL_NOZERO, std::string(),
-                              getPokerStylesFunction()->moneyFormat.useThousandsSeparator);
+                              MoneyFormatSettings().useThousandsSeparator);
 }
 
 QString GetSuffixTag(long long place)
@@ -253,7 +269,7 @@ QString ConvertAmountInBB(long long bigBlind, long long amount, bool suffix, boo
     const long long hundredths = bigBlind > 0 ? amount * 100 / bigBlind : 0;
     std::string result = brackets ? " (" : "";
     result += MoneyFormat(hundredths, EMF_NORMAL_NOZERO, std::string(),
-                          getPokerStylesFunction()->moneyFormat.useThousandsSeparator, true, plainSpace, false);
+                          MoneyFormatSettings().useThousandsSeparator, true, plainSpace, false);
     if (suffix)
         result += plainSpace ? " {ref:table_amounts_in_bigblind_txt}"
                              : "<span>&nbsp;</span>{ref:table_amounts_in_bigblind_txt}";

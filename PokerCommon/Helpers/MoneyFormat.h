@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "PokerCommon/Helpers/EMoneyFormat.h"
+#include "PokerCommon/Records/SMoneyFormatSettings.h"
 
 std::string MoneyFormat(long long amount, EMoneyFormat format, const std::string& sign, bool useThousandsSeparator,
                         bool allowPlayerCurrency, bool plainSpaces, bool dropMarkupSignSpace);
@@ -30,3 +31,9 @@ long long ParseMoneyValue(const QJsonObject& object, const QString& key);
 std::string CurrencySignUtf8(const std::string& code);
 // Whether the configuration asks to show foreign amounts in the player's currency.
 bool ShowAmountsInPlayerCurrency();
+
+// The money display settings in force: those the styles registered at
+// start-up (SetMoneyFormatSettingsSource), the defaults before that.
+const SMoneyFormatSettings& MoneyFormatSettings();
+// The styles' settings record; it outlives every formatting call.
+void SetMoneyFormatSettingsSource(const SMoneyFormatSettings* settings);

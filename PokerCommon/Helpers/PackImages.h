@@ -8,7 +8,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "notifications/Tournament/ETournamentTypes.h"
+#include "PokerCommon/Records/ETournamentTypes.h"
 
 struct SPromoAvatarTableAnimationData
 {

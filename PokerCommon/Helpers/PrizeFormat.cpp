@@ -7,15 +7,14 @@
 #include "PokerCommon/Helpers/CurrencyHelpers.h"
 #include "PokerCommon/Helpers/MoneyFormat.h"
 #include "PokerCommon/Helpers/StringHelpers.h"
-#include "lobby/SideGames/SPrizeItem.h"
-#include "lobby/Styles/CPokerStyles.h"
-#include "notifications/Tournament/SPokerReadTournamentPrizePlayer.h"
+#include "PokerCommon/Records/SPrizeItem.h"
+#include "PokerCommon/Records/SPokerReadTournamentPrizePlayer.h"
 
 namespace {
 
 const SMoneyFormatSettings& Settings()
 {
-    return getPokerStylesFunction()->moneyFormat;
+    return MoneyFormatSettings();
 }
 
 bool IsPhysical(int type) { return type == 2 || type == 8; }
@@ -33,8 +32,8 @@ std::string FormattedPrize(EPrizeType type, long long amount, const std::string&
 } // namespace
 
 SMoneyFormatData::SMoneyFormatData()
-    : m_eFormat(getPokerStylesFunction()->moneyFormat.mainFormat),
-      m_bUseThousandsSeparator(getPokerStylesFunction()->moneyFormat.useThousandsSeparator)
+    : m_eFormat(MoneyFormatSettings().mainFormat),
+      m_bUseThousandsSeparator(MoneyFormatSettings().useThousandsSeparator)
 {
 }
 

@@ -7,7 +7,7 @@
 #include <QVariant>
 
 #include "PokerCommon/Helpers/EMoneyFormat.h"
-#include "notifications/Tournament/ETournamentTypes.h"
+#include "PokerCommon/Records/ETournamentTypes.h"
 
 struct SPrizeItem;
 struct SPokerReadTournamentPrizePlayer;

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "notifications/Tournament/ETournamentTypes.h"
+#include "PokerCommon/Records/ETournamentTypes.h"
 
 QString CreateTourInfoCounterQT(long long seconds, bool shortForm);
 QString CreateTourInfoStaticCounterQT(long long seconds, bool shortForm);

@@ -9,8 +9,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "PokerCommon/DataStore/SUrlPack.h"
-#include "lobby/Styles/CPokerStyles.h"
+#include "PokerCommon/Records/SUrlPack.h"
+#include "PokerCommon/Helpers/MoneyFormat.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ void AdjustAllowedMultipleSepator(QString& text, const QString& previous)
     if (text.isEmpty() || text.size() <= previous.size())
         return;
     const QChar last = text.back();
-    const QString separator = QString::fromStdString(getPokerStylesFunction()->moneyFormat.centsSeparator);
+    const QString separator = QString::fromStdString(MoneyFormatSettings().centsSeparator);
     if ((last == u',' || last == u'.') && QString(last) != separator)
         text.replace(text.size() - 1, 1, separator);
 }

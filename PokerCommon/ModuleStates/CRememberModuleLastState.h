@@ -2,7 +2,7 @@
 
 #include "PokerCommon/Core/EPokerModules.h"
 #include "PokerCommon/ModuleStates/CBaseModuleState.h"
-#include "PokerCommon/ModuleStates/EGamesTabs.h"
+#include "PokerCommon/Records/EGamesTabs.h"
 #include "PokerCommon/ModuleStates/SModuleState.h"
 
 #include <functional>

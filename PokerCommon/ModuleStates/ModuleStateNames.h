@@ -2,7 +2,7 @@
 // Names of module, tab and view numbers for logs and readable state names.
 // The last argument chooses the enumerator name (true) or the display text.
 #include "PokerCommon/Core/EPokerModules.h"
-#include "PokerCommon/ModuleStates/EGamesTabs.h"
+#include "PokerCommon/Records/EGamesTabs.h"
 #include "PokerCommon/ModuleStates/ESettingsTabs.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "PokerCommon/Core/CPokerSharedPointer.h"
 #include "PokerCommon/Core/RIraviObject.h"
-#include "PokerCommon/DataStore/PokerGeometry.h"
+#include "PokerCommon/Records/PokerGeometry.h"
 
 #include <deque>
 #include <functional>

@@ -1,12 +1,12 @@
 #include "PokerCommon/Protocol/CProtoShareParser.h"
 
 #include "PokerCommon/Protocol/CProtoLayerFactory.h"
-#include "lobby/Missions/SMissionUIRewardData.h"
-#include "lobby/SideGames/SPrizeItem.h"
-#include "notifications/Tournament/SMysteryBountyPrizeData.h"
-#include "table/Lottery/SKalviraMysteryBountyInfo.h"
-#include "table/Seats/SKalviraMysteryBountyWinner.h"
-#include "table/TableData/SFreeBlindsData.h"
+#include "PokerCommon/Records/SMissionUIRewardData.h"
+#include "PokerCommon/Records/SPrizeItem.h"
+#include "PokerCommon/Records/SMysteryBountyPrizeData.h"
+#include "PokerCommon/Records/SKalviraMysteryBountyInfo.h"
+#include "PokerCommon/Records/SKalviraMysteryBountyWinner.h"
+#include "PokerCommon/Records/SFreeBlindsData.h"
 
 #include "protocol/channel/freeblinds/free_blind.pb.h"
 #include "protocol/channel/granted_reward.pb.h"

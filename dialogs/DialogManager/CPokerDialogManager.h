@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PokerCommon/Core/CPokerModule.h"
+#include "notifications/ModuleTree/CPokerModule.h"
 
 // The dialog manager module (type 2035, code 0).
 class CPokerDialogManager : public CPokerModule

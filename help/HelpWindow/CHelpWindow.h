@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PokerCommon/Core/CPokerModule.h"
+#include "notifications/ModuleTree/CPokerModule.h"
 
 // The help window module (type 2000).
 class CHelpWindow : public CPokerModule

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PokerCommon/ModuleStates/EGamesTabs.h"
+#include "PokerCommon/Records/EGamesTabs.h"
 #include "notifications/LobbyContainers/EContainerType.h"
 
 #include <string>

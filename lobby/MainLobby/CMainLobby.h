@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PokerCommon/Core/CPokerModule.h"
+#include "notifications/ModuleTree/CPokerModule.h"
 
 // The main lobby window module (type 2), thread context of its subtree's
 // GUI commands.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
-#include "PokerCommon/DataStore/PokerGeometry.h"
+#include "PokerCommon/Records/PokerGeometry.h"
 
 // A request to the dialog manager to create a dialog.
 class CCreatePokerDialogNotification : public CPokerSharedNotification

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
-#include "PokerCommon/ModuleStates/EGamesTabs.h"
+#include "PokerCommon/Records/EGamesTabs.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PokerCommon/Core/CPokerSharedSendData.h"
-#include "PokerCommon/DataStore/SLeaderboardSubscriptionInfo.h"
+#include "PokerCommon/Records/SLeaderboardSubscriptionInfo.h"
 
 #include <map>
 #include <string>

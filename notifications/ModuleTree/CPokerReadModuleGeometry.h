@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PokerCommon/Core/CPokerSharedReadData.h"
-#include "PokerCommon/DataStore/PokerGeometry.h"
+#include "PokerCommon/Records/PokerGeometry.h"
 
 // Asks a window module for its window's position and size (read-data 62).
 class CPokerReadModuleGeometry : public CPokerSharedReadData

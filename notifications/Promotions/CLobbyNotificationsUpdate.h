@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
-#include "PokerCommon/DataStore/Notifications/SNotificationData.h"
+#include "PokerCommon/Records/SNotificationData.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
-#include "PokerCommon/DataStore/Missions/SMissionPromoDataId.h"
+#include "PokerCommon/Records/SMissionPromoDataId.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
-#include "PokerCommon/DataStore/PokerGeometry.h"
+#include "PokerCommon/Records/PokerGeometry.h"
 
 #include <cstdint>
 #include <limits>

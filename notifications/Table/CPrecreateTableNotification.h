@@ -1,10 +1,10 @@
 #pragma once
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
-#include "PokerCommon/DataStore/CJackpotsData.h"
-#include "PokerCommon/DataStore/CPointsTypeData.h"
-#include "PokerCommon/DataStore/SUrlPack.h"
-#include "lobby/Styles/CTableStyleDecoder.h"
+#include "PokerCommon/Records/CJackpotsData.h"
+#include "PokerCommon/Records/CPointsTypeData.h"
+#include "PokerCommon/Records/SUrlPack.h"
+#include "PokerCommon/Records/ETableStyleType.h"
 #include "notifications/Table/STableThemeEditorTableData.h"
 
 #include <map>

@@ -2,9 +2,9 @@
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
 #include "notifications/Tournament/SMTTPrizesData.h"
-#include "notifications/Tournament/SMysteryBountyPrizeData.h"
-#include "notifications/Tournament/SPokerReadTournamentPrizePlayer.h"
-#include "tournament/Model/CTournamentGridInfo.h"
+#include "PokerCommon/Records/SMysteryBountyPrizeData.h"
+#include "PokerCommon/Records/SPokerReadTournamentPrizePlayer.h"
+#include "PokerCommon/Records/STournamentBreakData.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PokerCommon/CentralHandler/STrackabilityEventData.h"
+#include "PokerCommon/Records/STrackabilityEventData.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notifications/TableMessages/STableRecords.h"
-#include "table/TableData/SFreeBlindsData.h"
+#include "PokerCommon/Records/SFreeBlindsData.h"
 
 #include <map>
 #include <mutex>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
-#include "PokerCommon/Core/CPokerTableModule.h"
+#include "notifications/ModuleTree/CPokerTableModule.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "PokerCommon/Protocol/ProtoMessageAs.h"
 #include "table/TableData/CTableDataHolder.h"

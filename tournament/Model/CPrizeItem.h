@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notifications/Tournament/ETournamentTypes.h"
-#include "notifications/Tournament/SPokerReadTournamentPrizePlayer.h"
+#include "PokerCommon/Records/ETournamentTypes.h"
+#include "PokerCommon/Records/SPokerReadTournamentPrizePlayer.h"
 
 #include <string>
 #include <vector>

@@ -1,21 +1,13 @@
 #pragma once
 
-#include "notifications/Tournament/ETournamentTypes.h"
+#include "PokerCommon/Records/ETournamentTypes.h"
+#include "PokerCommon/Records/STournamentBreakData.h"
 #include "tournament/Model/CPrizeItem.h"
 #include "tournament/Model/ETournamentModelTypes.h"
 
 #include <map>
 #include <string>
 #include <vector>
-
-// One configured break of a tournament.
-struct STournamentBreakData
-{
-    int m_iBreakType = 0;
-    long long m_llBreakDuration = 0;
-    int m_iPlayers = 0;
-    int m_iLevel = -1;
-};
 
 // Blinds and ante of the current level (hundredths).
 struct STournamentLevelData

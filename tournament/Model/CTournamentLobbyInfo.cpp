@@ -1,6 +1,6 @@
 #include "tournament/Model/CTournamentLobbyInfo.h"
 
-#include "PokerCommon/CentralHandler/CCommonHandler.h"
+#include "PokerCommon/Protocol/ICommonHandlerFaces.h"
 
 #include <iterator>
 
@@ -101,7 +101,7 @@ IStakesInfo* CTournamentLobbyInfo::GetStakesInfoByIndex(int index) const
                         " | dumping levels:";
     for (const auto& [number, stakes] : m_mapStakes)
         trace += " | " + std::to_string(number);
-    if (CCommonHandler::HasInstance())
-        CCommonHandler::GetInstance()->SendDebugToServer(trace);
+    if (ICommonHandlerConnectionServices* services = GetCommonHandlerServices())
+        services->SendDebugToServer(trace);
     return nullptr;
 }

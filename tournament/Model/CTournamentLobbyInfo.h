@@ -1,8 +1,8 @@
 #pragma once
 
 #include "notifications/Tournament/SMTTPrizesData.h"
-#include "notifications/Tournament/SMysteryBountyPrizeData.h"
-#include "notifications/Tournament/SPokerReadTournamentPrizePlayer.h"
+#include "PokerCommon/Records/SMysteryBountyPrizeData.h"
+#include "PokerCommon/Records/SPokerReadTournamentPrizePlayer.h"
 #include "tournament/Model/CPrizeItem.h"
 #include "tournament/Model/CStakesInfo.h"
 #include "tournament/Model/CTournamentTimesInfo.h"

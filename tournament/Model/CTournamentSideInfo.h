@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notifications/Tournament/ETournamentTypes.h"
+#include "PokerCommon/Records/ETournamentTypes.h"
 
 #include <map>
 #include <string>

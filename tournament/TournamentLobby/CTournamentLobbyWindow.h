@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PokerCommon/Core/CPokerModule.h"
+#include "notifications/ModuleTree/CPokerModule.h"
 
 // A tournament lobby window module (type 1000) for one tournament code.
 class CTournamentLobbyWindow : public CPokerModule

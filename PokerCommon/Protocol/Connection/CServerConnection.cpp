@@ -1,6 +1,6 @@
 #include "PokerCommon/Protocol/Connection/CServerConnection.h"
 
-#include "PokerCommon/CentralHandler/ICommonHandlerFaces.h"
+#include "PokerCommon/Protocol/ICommonHandlerFaces.h"
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Logging/LogTail.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"

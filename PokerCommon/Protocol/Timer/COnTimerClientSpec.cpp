@@ -1,6 +1,6 @@
 #include "PokerCommon/Protocol/Timer/COnTimerClientSpec.h"
 
-#include "PokerCommon/CentralHandler/ICommonHandlerFaces.h"
+#include "PokerCommon/Protocol/ICommonHandlerFaces.h"
 #include "PokerCommon/Platform/PokerPlatform.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"

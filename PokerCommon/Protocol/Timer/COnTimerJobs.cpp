@@ -1,6 +1,6 @@
 #include "PokerCommon/Protocol/Timer/COnTimerJobs.h"
 
-#include "PokerCommon/CentralHandler/ICommonHandlerFaces.h"
+#include "PokerCommon/Protocol/ICommonHandlerFaces.h"
 #include "PokerCommon/Core/RIraviObject.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"

@@ -1,6 +1,6 @@
 #include "PokerCommon/Protocol/Timer/CTimerWorker.h"
 
-#include "PokerCommon/CentralHandler/ICommonHandlerFaces.h"
+#include "PokerCommon/Protocol/ICommonHandlerFaces.h"
 #include "PokerCommon/Protocol/ProtocolLog.h"
 #include "PokerCommon/Protocol/Timer/COnTimerClientSpec.h"
 #include "PokerCommon/Protocol/Timer/COnTimerJobs.h"

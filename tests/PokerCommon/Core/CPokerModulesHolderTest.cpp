@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "PokerCommon/Core/CPokerModulesHolder.h"
-#include "PokerCommon/Core/CPokerTableModule.h"
+#include "notifications/ModuleTree/CPokerTableModule.h"
+#include "PokerCommon/Client/ClientWiring.h"
 #include "PokerCommon/Core/LoadBaseModule.h"
 #include "lobby/MainLobby/PokerLobbyWidget.h"
 #include "tests/PokerCommon/Core/ModuleTreeFixtures.h"
@@ -166,8 +167,41 @@ TEST_F(ModulesHolderTest, ConcurrentUseFromSeveralThreads)
     EXPECT_EQ(static_cast<size_t>(created - g_deleted.load()), left);
 }
 
+// The loader knows no module library itself: it makes what the factory
+// registered from above makes, runs that factory's destroy hook, and makes
+// nothing once the factory is removed.
+TEST(LoadBaseModuleTest, UsesTheFactoryRegisteredFromAbove)
+{
+    static SJournal journal;
+    static std::atomic<int> destroyed{0};
+    destroyed = 0;
+    RegisterBaseModuleFactory(EPM_LOGIN,
+                              {[](RIraviObject* parent, long long) {
+                                   return CPokerSharedPointer<RIraviObject>(
+                                       new CTestModule(parent, EPM_LOGIN, journal));
+                               },
+                               [](RIraviObject*) { ++destroyed; }});
+    CTestRoot root;
+    CPokerSharedPointer<RIraviObject> module;
+    LoadBaseModule(EPM_LOGIN, 4, &root, module);
+    ASSERT_FALSE(module.IsNull());
+    auto* made = dynamic_cast<CTestModule*>(module.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetParent(), &root);
+    DestroyBaseModule(module.get());
+    EXPECT_EQ(destroyed.load(), 1);
+
+    RegisterBaseModuleFactory(EPM_LOGIN, {});
+    CPokerSharedPointer<RIraviObject> none;
+    LoadBaseModule(EPM_LOGIN, 4, &root, none);
+    EXPECT_TRUE(none.IsNull());
+    DestroyBaseModule(module.get());
+    EXPECT_EQ(destroyed.load(), 1);
+}
+
 TEST(LoadBaseModuleTest, FactoryTable)
 {
+    WireClientLayers(); // the module libraries' factories, as at start-up
     CTestRoot root;
     struct SCase
     {
@@ -220,6 +254,7 @@ TEST(LoadBaseModuleTest, FactoryTable)
 
 TEST(LoadBaseModuleTest, MainLobbyIsSharedNotOwnedTwice)
 {
+    WireClientLayers();
     CTestRoot root;
     CPokerSharedPointer<RIraviObject> a, b;
     LoadBaseModule(EPM_LOBBY_WIDGET, 0, &root, a);

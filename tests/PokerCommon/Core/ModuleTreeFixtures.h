@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "PokerCommon/Core/CPokerEventBundle.h"
-#include "PokerCommon/Core/CPokerModule.h"
+#include "notifications/ModuleTree/CPokerModule.h"
 #include "PokerCommon/Core/CPokerSharedNotification.h"
-#include "PokerCommon/Core/CPokerTableModule.h"
+#include "notifications/ModuleTree/CPokerTableModule.h"
 #include "PokerCommon/Core/CQueueWrapper.h"
 
 namespace coretest {

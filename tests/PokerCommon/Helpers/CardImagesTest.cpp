@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PokerCommon/Client/ClientWiring.h"
 #include "lobby/Styles/CCardsStaticData.h"
 
 namespace {
@@ -84,6 +85,7 @@ TEST(CardImages, ParseCards)
 
 TEST(CardImages, CardUrls)
 {
+    WireClientLayers(); // the styles' card table, as at start-up
     EXPECT_EQ(GetCardUrl(Card(12, 2), "4c_2_", "-3").toString(), "qrc:/Images/4c_2_sa");
     const QUrl back = GetCardUrl(Card(12, 7), "4c_2_", "-2");
     EXPECT_TRUE(back.toString().endsWith("CardsBack/card-back-2")) << back.toString().toStdString();

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "PokerCommon/Helpers/EPokerServices.h"
-#include "lobby/Missions/SDateData.h"
+#include "PokerCommon/Records/SDateData.h"
+#include "PokerCommon/Client/ClientWiring.h"
 #include "lobby/Translation/CPokerTranslator.h"
 #include "tests/PokerCommon/Helpers/HelpersTestSupport.h"
 
@@ -46,6 +47,7 @@ protected:
     void SetUp() override
     {
         SetHelpersClockForTest(&FixedNow);
+        WireClientLayers(); // the translator's language, as at start-up
         CPokerTranslator::Instance()->SetLanguage("EN");
     }
     void TearDown() override

@@ -9,6 +9,7 @@
 
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Helpers/HelpersConfig.h"
+#include "PokerCommon/Helpers/MoneyFormat.h"
 #include "lobby/Styles/CPokerStyles.h"
 
 namespace helpers_test {
@@ -71,6 +72,8 @@ public:
     explicit ScopedMoneySettings(const SMoneyFormatSettings& settings)
         : m_saved(getPokerStylesFunction()->moneyFormat)
     {
+        // The client hands the styles' record to the helpers at start-up.
+        SetMoneyFormatSettingsSource(&getPokerStylesFunction()->moneyFormat);
         getPokerStylesFunction()->moneyFormat = settings;
     }
     ~ScopedMoneySettings() { getPokerStylesFunction()->moneyFormat = m_saved; }

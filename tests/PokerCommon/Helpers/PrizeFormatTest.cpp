@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "PokerCommon/Helpers/CurrencyHelpers.h"
-#include "lobby/SideGames/SPrizeItem.h"
-#include "notifications/Tournament/SPokerReadTournamentPrizePlayer.h"
+#include "PokerCommon/Records/SPrizeItem.h"
+#include "PokerCommon/Records/SPokerReadTournamentPrizePlayer.h"
 #include "tests/PokerCommon/Helpers/HelpersTestSupport.h"
 
 using namespace helpers_test;

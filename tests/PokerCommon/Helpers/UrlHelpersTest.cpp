@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "PokerCommon/DataStore/SUrlPack.h"
+#include "PokerCommon/Records/SUrlPack.h"
 #include "tests/PokerCommon/Helpers/HelpersTestSupport.h"
 
 using namespace helpers_test;

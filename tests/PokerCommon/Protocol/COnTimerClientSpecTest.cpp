@@ -1,5 +1,5 @@
 // The client specification report and its file.
-#include "PokerCommon/CentralHandler/ICommonHandlerFaces.h"
+#include "PokerCommon/Protocol/ICommonHandlerFaces.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "PokerCommon/Protocol/Timer/COnTimerClientSpec.h"
 #include "channel/client_specs_request.pb.h"

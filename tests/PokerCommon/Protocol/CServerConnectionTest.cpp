@@ -1,6 +1,6 @@
 // The server connection against a real TLS peer on loopback, with a small
 // central handler of the test's own behind the handler faces.
-#include "PokerCommon/CentralHandler/ICommonHandlerFaces.h"
+#include "PokerCommon/Protocol/ICommonHandlerFaces.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "PokerCommon/Protocol/Connection/CServerConnection.h"
 #include "PokerCommon/Protocol/Connection/CSocketNotifications.h"

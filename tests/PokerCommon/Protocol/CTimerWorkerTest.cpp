@@ -1,5 +1,5 @@
 // The timer worker and its jobs with short periods.
-#include "PokerCommon/CentralHandler/ICommonHandlerFaces.h"
+#include "PokerCommon/Protocol/ICommonHandlerFaces.h"
 #include "PokerCommon/Protocol/Timer/COnTimerJobs.h"
 #include "PokerCommon/Protocol/Timer/CTimerWorker.h"
 

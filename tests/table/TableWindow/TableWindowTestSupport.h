@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PokerCommon/Core/CPokerTableModule.h"
+#include "notifications/ModuleTree/CPokerTableModule.h"
 #include "notifications/TableMessages/CTableMessageNotification.h"
 #include "table/TableWindow/CMainTableWindow.h"
 

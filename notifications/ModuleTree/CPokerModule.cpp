@@ -1,4 +1,4 @@
-#include "PokerCommon/Core/CPokerModule.h"
+#include "notifications/ModuleTree/CPokerModule.h"
 
 #include "PokerCommon/Logging/Log.h"
 #include "notifications/LobbyContainers/CPokerSubscribeForContainer.h"

@@ -1,4 +1,4 @@
-#include "PokerCommon/Core/CPokerTableModule.h"
+#include "notifications/ModuleTree/CPokerTableModule.h"
 
 CPokerTableModule::CPokerTableModule(RIraviObject* parent, EPokerModules type, unsigned long long code,
                                      bool guiCommandContext)

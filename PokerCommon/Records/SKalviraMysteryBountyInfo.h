@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/SideGames/SPrizeItem.h"
+#include "PokerCommon/Records/SPrizeItem.h"
 
 #include <string>
 #include <vector>

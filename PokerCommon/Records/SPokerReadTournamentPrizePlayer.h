@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "notifications/Tournament/ETournamentTypes.h"
+#include "PokerCommon/Records/ETournamentTypes.h"
 
 // One row of a tournament prize list.
 struct SPokerReadTournamentPrizePlayer

@@ -1,6 +1,6 @@
-#include "PokerCommon/Application/SingleInstanceCheck.h"
+#include "PokerCommon/Client/SingleInstanceCheck.h"
 
-#include "PokerCommon/Application/ClientEntry.h"
+#include "PokerCommon/Client/ClientEntry.h"
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Logging/Log.h"
 #include "platform/SingleInstance.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PokerCommon/DataStore/Missions/SMissionPromoDataId.h"
+#include "PokerCommon/Records/SMissionPromoDataId.h"
 
 #include <cstdint>
 #include <map>

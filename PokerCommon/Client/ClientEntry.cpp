@@ -1,4 +1,4 @@
-#include "PokerCommon/Application/ClientEntry.h"
+#include "PokerCommon/Client/ClientEntry.h"
 
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
 #include "PokerCommon/Helpers/SessionTime.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PokerCommon/DataStore/EBalancePointsType.h"
+#include "PokerCommon/Records/EBalancePointsType.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PokerCommon/Core/CPokerModule.h"
+#include "notifications/ModuleTree/CPokerModule.h"
 
 // Base of every module inside a table window.
 class CPokerTableModule : public CPokerModule

@@ -11,7 +11,7 @@
 
 #include "PokerCommon/Core/EPokerModules.h"
 #include "PokerCommon/Helpers/EPokerServices.h"
-#include "lobby/Login/SGeoComplyData.h"
+#include "PokerCommon/Records/SGeoComplyData.h"
 
 class RIraviObject;
 

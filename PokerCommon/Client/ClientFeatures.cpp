@@ -1,4 +1,4 @@
-#include "PokerCommon/Helpers/ClientFeatures.h"
+#include "PokerCommon/Client/ClientFeatures.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,6 +1,6 @@
-#include "PokerCommon/Application/CPokerApplication.h"
+#include "PokerCommon/Client/CPokerApplication.h"
 
-#include "PokerCommon/Application/ClientEntry.h"
+#include "PokerCommon/Client/ClientEntry.h"
 #include "PokerCommon/Logging/Log.h"
 
 #include <QFileOpenEvent>
