@@ -88,6 +88,15 @@ public:                                                                \
 private:                                                               \
     Type m_##Stem = Default;
 
+// A code field whose setter stores -1 for every negative value.
+#define POKER_TABLE_CODE_FIELD(Stem)                                         \
+public:                                                                      \
+    virtual void Set##Stem(int value) { m_##Stem = value < 0 ? -1 : value; } \
+    virtual int Get##Stem() const { return m_##Stem; }                       \
+                                                                             \
+private:                                                                     \
+    int m_##Stem = -1;
+
 #define POKER_TABLE_CLASS_END() \
     }                           \
     ;

@@ -155,9 +155,10 @@ POKER_TABLE_CLASS(CTablePlayersAllInOddsNotification, CPokerSharedNotification)
                          GetPlayersAllInOddsMap, {})
 POKER_TABLE_CLASS_END()
 
-class CActionEventCommandNotification;
-POKER_TABLE_CLASS(CActionEventCommandNotificationFields, CPokerSharedNotification)
+// A negative action code means no action.
+POKER_TABLE_CLASS(CActionEventCommandNotification, CPokerSharedNotification)
     POKER_TABLE_FIELD(int, SeatIndex, 0)
+    POKER_TABLE_CODE_FIELD(ActionCode)
     POKER_TABLE_FIELD(long long, ActionAmount, 0)
     POKER_TABLE_FIELD(long long, Chips, 0)
     POKER_TABLE_FIELD(int, ActionSequence, -1)
@@ -169,24 +170,6 @@ POKER_TABLE_CLASS(CActionEventCommandNotificationFields, CPokerSharedNotificatio
     POKER_TABLE_FIELD(int, AggressorType, -1)
     POKER_TABLE_FIELD(SPlayerActionData, PlayerActionData, {})
 POKER_TABLE_CLASS_END()
-
-// A negative action code means no action.
-class CActionEventCommandNotification : public CActionEventCommandNotificationFields
-{
-public:
-    static constexpr const char* kClassName = "CActionEventCommandNotification";
-    using CActionEventCommandNotificationFields::CActionEventCommandNotificationFields;
-    static CActionEventCommandNotification* Construct(IdType id, EPokerModules type, unsigned long long code)
-    {
-        return new CActionEventCommandNotification(id, type, code);
-    }
-    std::string GetNotificationIDStr() const override { return TableFamilyName(kClassName); }
-    virtual void SetActionCode(int code) { m_iActionCode = code < 0 ? -1 : code; }
-    virtual int GetActionCode() const { return m_iActionCode; }
-
-private:
-    int m_iActionCode = -1;
-};
 
 POKER_TABLE_CLASS(CInputEventNotification, CPokerSharedNotification)
     POKER_TABLE_FIELD(int, SeatIndex, 0)
@@ -266,28 +249,11 @@ POKER_TABLE_CLASS(CFinishEventCommandNotification, CPokerSharedNotification)
     POKER_TABLE_FIELD(std::vector<int>, WinningHandStrengthCards, {})
 POKER_TABLE_CLASS_END()
 
-class CShowOrMuckEventCommandNotification;
-POKER_TABLE_CLASS(CShowOrMuckEventCommandNotificationFields, CPokerSharedNotification)
-    POKER_TABLE_FIELD(int, Time, 0)
-POKER_TABLE_CLASS_END()
-
 // A negative muck type means none.
-class CShowOrMuckEventCommandNotification : public CShowOrMuckEventCommandNotificationFields
-{
-public:
-    static constexpr const char* kClassName = "CShowOrMuckEventCommandNotification";
-    using CShowOrMuckEventCommandNotificationFields::CShowOrMuckEventCommandNotificationFields;
-    static CShowOrMuckEventCommandNotification* Construct(IdType id, EPokerModules type, unsigned long long code)
-    {
-        return new CShowOrMuckEventCommandNotification(id, type, code);
-    }
-    std::string GetNotificationIDStr() const override { return TableFamilyName(kClassName); }
-    virtual void SetMuckType(int type) { m_iMuckType = type < 0 ? -1 : type; }
-    virtual int GetMuckType() const { return m_iMuckType; }
-
-private:
-    int m_iMuckType = -1;
-};
+POKER_TABLE_CLASS(CShowOrMuckEventCommandNotification, CPokerSharedNotification)
+    POKER_TABLE_FIELD(int, Time, 0)
+    POKER_TABLE_CODE_FIELD(MuckType)
+POKER_TABLE_CLASS_END()
 
 POKER_TABLE_CLASS(CFoldAndShowCardsEventCommandNotification, CPokerSharedNotification)
     POKER_TABLE_FIELD(std::vector<SPlayerState>, PlayersState, {})

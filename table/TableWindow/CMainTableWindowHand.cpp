@@ -23,16 +23,6 @@
 namespace gen = ::com::corvalde::poker::protocols::generated;
 using namespace TableWindowHelpers;
 
-namespace {
-
-template <class T>
-CPokerSharedPointer<T> NewCommand(EPokerNotifications id)
-{
-    return CPokerSharedPointer<T>(T::Construct(id, EPokerModules(0), 0));
-}
-
-} // namespace
-
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleStartEvent(TMessagePtr message)
 {
     auto command = NewCommand<CStartEventCommandNotification>(TableCommandIds::StartEvent);
@@ -291,12 +281,8 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleNextRoundEvent(T
                     m_DataHolder.SetPlayerChips(winner.m_llChips);
                 m_DataHolder.UpdatePlayerChips(winner.m_iSeat, winner.m_llChips);
             }
-            for (const gen::Pot& pot : entry.pots()) {
-                SPot won = RoundPot(pot);
-                won.m_llRake = pot.has_rake() ? Amount(pot.rake()) : 0;
-                won.m_iBoardType = pot.has_board_type() ? static_cast<int>(pot.board_type()) : -1;
-                winner.m_vecPots.push_back(won);
-            }
+            for (const gen::Pot& pot : entry.pots())
+                winner.m_vecPots.push_back(WonPot(pot));
             winners.push_back(winner);
         }
         command->SetWinners(winners);
@@ -381,9 +367,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleFinishEvent(TMes
         for (const gen::Pot& pot : entry.pots()) {
             if (IsReturnedToPlayer(pot))
                 continue;
-            SPot won = RoundPot(pot);
-            won.m_llRake = pot.has_rake() ? Amount(pot.rake()) : 0;
-            won.m_iBoardType = pot.has_board_type() ? static_cast<int>(pot.board_type()) : -1;
+            SPot won = WonPot(pot);
             won.m_bGoToFund = pot.has_is_go_to_fund() && pot.is_go_to_fund();
             winner.m_vecPots.push_back(won);
         }

@@ -26,12 +26,6 @@ using namespace TableWindowHelpers;
 
 namespace {
 
-template <class T>
-CPokerSharedPointer<T> NewCommand(EPokerNotifications id)
-{
-    return CPokerSharedPointer<T>(T::Construct(id, EPokerModules(0), 0));
-}
-
 enum EActionCode
 {
     kFold = 0,

@@ -29,12 +29,6 @@ using namespace TableWindowHelpers;
 
 namespace {
 
-template <class T>
-CPokerSharedPointer<T> NewCommand(EPokerNotifications id)
-{
-    return CPokerSharedPointer<T>(T::Construct(id, EPokerModules(0), 0));
-}
-
 // A rate as the buy-chips dialog reads it: 16 significant digits.
 std::string RateText(double rate)
 {

@@ -17,14 +17,9 @@
 #include "channel/tournament_waiting_for_balancing_event.pb.h"
 
 namespace gen = ::com::corvalde::poker::protocols::generated;
+using TableWindowHelpers::NewCommand;
 
 namespace {
-
-template <class T>
-CPokerSharedPointer<T> NewCommand(EPokerNotifications id)
-{
-    return CPokerSharedPointer<T>(T::Construct(id, EPokerModules(0), 0));
-}
 
 void LogEnter(const char* name)
 {

@@ -2,6 +2,7 @@
 
 // Small conversions shared by the table window's message handlers.
 
+#include "PokerCommon/Core/CPokerSharedPointer.h"
 #include "PokerCommon/Core/SModuleIdentity.h"
 #include "PokerCommon/Protocol/CProtoLayerFactory.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
@@ -41,6 +42,22 @@ inline SPot RoundPot(const com::corvalde::poker::protocols::generated::Pot& pot)
 inline bool IsReturnedToPlayer(const com::corvalde::poker::protocols::generated::Pot& pot)
 {
     return pot.has_is_returned_to_player() && pot.is_returned_to_player();
+}
+
+// A command notification built as module 0, code 0.
+template <class T>
+CPokerSharedPointer<T> NewCommand(EPokerNotifications id)
+{
+    return CPokerSharedPointer<T>(T::Construct(id, EPokerModules(0), 0));
+}
+
+// A pot a winner won: index, sum, rake and board type.
+inline SPot WonPot(const com::corvalde::poker::protocols::generated::Pot& pot)
+{
+    SPot out = RoundPot(pot);
+    out.m_llRake = pot.has_rake() ? Amount(pot.rake()) : 0;
+    out.m_iBoardType = pot.has_board_type() ? static_cast<int>(pot.board_type()) : -1;
+    return out;
 }
 
 // A dialog request sent as the table window.

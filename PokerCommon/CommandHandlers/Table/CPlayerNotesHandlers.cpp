@@ -1,6 +1,6 @@
 #include "PokerCommon/CommandHandlers/Table/CPlayerNotesHandlers.h"
 
-#include "PokerCommon/CentralHandler/CCommonHandler.h"
+#include "PokerCommon/CommandHandlers/Table/TableHandlerSupport.h"
 #include "PokerCommon/CentralHandler/TableRequests.h"
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
 #include "PokerCommon/Helpers/ErrorTexts.h"
@@ -21,18 +21,7 @@ namespace gen = ::com::corvalde::poker::protocols::generated;
 
 namespace {
 
-using TMessage = CPokerSharedPointer<CProtoLayerCommon>;
-using TShared = CPokerSharedPointer<RIraviShareCommunication>;
-
-CCommonHandler* Central()
-{
-    return CCommonHandler::HasInstance() ? CCommonHandler::GetInstance() : nullptr;
-}
-
-void LogEnter()
-{
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s : Enter!\n", "Handle");
-}
+using namespace TableHandlerSupport;
 
 SNotesLabel LabelOf(const gen::Label& label)
 {
@@ -97,6 +86,23 @@ void ShowNotesDialog(CCommonHandler& central, int dialogId, const std::string& t
 
 constexpr EPokerModules kFromNotesList = EPokerModules(-1);
 
+// A whole list of the server's notes: a new version replaces the stored
+// notes, an equal one merges into them. True when the version was new.
+template <class TNotes>
+bool StoreNotes(CPokerDataHolder& store, int version, const TNotes& notes)
+{
+    const bool differed = version != store.GetPlayerNotesVersion();
+    if (differed)
+        store.ClearPlayerNotes();
+    for (const gen::Note& note : notes) {
+        const SPlayerNoteData record = NoteOf(note);
+        store.AddPlayerNote(record.m_sNickname, record);
+    }
+    store.SetPlayerNotesVersion(version);
+    store.SetNotesChange(true);
+    return differed;
+}
+
 } // namespace
 
 void CPlayerNotesResponseHandler::Handle(TMessage message)
@@ -117,17 +123,8 @@ void CPlayerNotesResponseHandler::Handle(TMessage message)
         return;
     }
     bool clearOld = false;
-    if (response->has_version()) {
-        clearOld = response->version() != holder->GetPlayerNotesVersion();
-        if (clearOld)
-            holder->ClearPlayerNotes();
-        for (const gen::Note& note : response->notes()) {
-            const SPlayerNoteData record = NoteOf(note);
-            holder->AddPlayerNote(record.m_sNickname, record);
-        }
-        holder->SetPlayerNotesVersion(response->version());
-        holder->SetNotesChange(true);
-    }
+    if (response->has_version())
+        clearOld = StoreNotes(*holder, response->version(), response->notes());
     NotifyNewNotes(*central, clearOld, kFromNotesList);
 }
 
@@ -197,15 +194,7 @@ void CImportNotesResponseHandler::Handle(TMessage message)
     }
     if (!response->has_version())
         return;
-    const bool differed = response->version() != holder->GetPlayerNotesVersion();
-    if (differed)
-        holder->ClearPlayerNotes();
-    for (const gen::Note& note : response->notes()) {
-        const SPlayerNoteData record = NoteOf(note);
-        holder->AddPlayerNote(record.m_sNickname, record);
-    }
-    holder->SetPlayerNotesVersion(response->version());
-    holder->SetNotesChange(true);
+    const bool differed = StoreNotes(*holder, response->version(), response->notes());
     NotifyNewNotes(*central, differed, kFromNotesList);
     if (differed)
         ShowNotesDialog(*central, 2049, "import_notes_successfully_imported_txt", false);

@@ -1,6 +1,6 @@
 #include "PokerCommon/CommandHandlers/Table/CTableFeatureHandlers.h"
 
-#include "PokerCommon/CentralHandler/CCommonHandler.h"
+#include "PokerCommon/CommandHandlers/Table/TableHandlerSupport.h"
 #include "PokerCommon/CentralHandler/TableRequests.h"
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Helpers/CurrencyHelpers.h"
@@ -33,18 +33,7 @@ namespace gen = ::com::corvalde::poker::protocols::generated;
 
 namespace {
 
-using TMessage = CPokerSharedPointer<CProtoLayerCommon>;
-using TShared = CPokerSharedPointer<RIraviShareCommunication>;
-
-CCommonHandler* Central()
-{
-    return CCommonHandler::HasInstance() ? CCommonHandler::GetInstance() : nullptr;
-}
-
-void LogEnter(const char* name = "Handle")
-{
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s : Enter!\n", name);
-}
+using namespace TableHandlerSupport;
 
 // Both auto top-up answers report a refusal the same way at their table.
 template <class TResponse>

@@ -1,6 +1,6 @@
 #include "PokerCommon/CommandHandlers/Table/CTableSeatHandlers.h"
 
-#include "PokerCommon/CentralHandler/CCommonHandler.h"
+#include "PokerCommon/CommandHandlers/Table/TableHandlerSupport.h"
 #include "PokerCommon/CentralHandler/TableRequests.h"
 #include "PokerCommon/DataStore/CCashTable.h"
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
@@ -26,18 +26,7 @@ namespace gen = ::com::corvalde::poker::protocols::generated;
 
 namespace {
 
-using TMessage = CPokerSharedPointer<CProtoLayerCommon>;
-using TShared = CPokerSharedPointer<RIraviShareCommunication>;
-
-CCommonHandler* Central()
-{
-    return CCommonHandler::HasInstance() ? CCommonHandler::GetInstance() : nullptr;
-}
-
-void LogEnter(const char* name = "Handle")
-{
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s : Enter!\n", name);
-}
+using namespace TableHandlerSupport;
 
 // A player's status says sitting out when its bits 1 to 3 are 0110.
 bool IsSittingOut(int status)

@@ -5,9 +5,7 @@
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/Table/TableSendData.h"
 #include "notifications/TableMessages/TableCommandNotifications.h"
-#include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
-#include "tests/support/CTestTableDealer.h"
-#include "tests/table/TableWindow/TableWindowTestSupport.h"
+#include "tests/PokerCommon/TableFlow/TableWindowPeerFixture.h"
 
 #include "channel/action_request.pb.h"
 #include "channel/enum_rank.pb.h"
@@ -26,46 +24,19 @@ constexpr long long kOpp = CTestTableDealer::kOpponentChips;
 
 } // namespace
 
-class TableHandAgainstServerTest : public CPeerHandlerFixture
+class TableHandAgainstServerTest : public CTableWindowPeerFixture
 {
 protected:
+    TableHandAgainstServerTest() : CTableWindowPeerFixture(kTable, {448, 449, 450, 451, 454, 456, 457, 459, 460, 469, 470, 592}) {}
+
     void SetUp() override
     {
-        CPeerHandlerFixture::SetUp();
-        m_pWindow = new CMainTableWindow(m_pHandler, kTable);
-        m_keep = CPokerSharedPointer<RIraviObject>(m_pWindow);
-        m_pArea = new CRecordingAreaModule(m_pWindow, kTable);
-        m_pWindow->AttachChildModule(EPokerModules(301), CPokerSharedPointer<RIraviModule>(m_pArea));
-        for (int id : {448, 449, 450, 451, 454, 456, 457, 459, 460, 469, 470, 592})
-            m_pWindow->SubscribeChild(EPokerNotifications(id), EPokerModules(301));
-        CTableDataHolder& store = m_pWindow->GetDataHolder();
-        store.SetNickName("hero");
-        store.SetTableGameType(1);
-        store.SetCurrency("EUR");
-        store.SetSmallBlind(50);
-        store.SetBigBlind(100);
-        store.SetMaxPlayers(6);
-        m_applied.Attach(*m_pWindow);
-        m_pHandler->GetDataHolder()->SetNickname("hero");
-    }
-    void TearDown() override
-    {
-        if (m_pHandler)
-            m_pHandler->UnregisterModule(EPM_CASH_TABLE, kTable);
-        m_pWindow->StopWorker();
-        m_keep = CPokerSharedPointer<RIraviObject>();
-        CPeerHandlerFixture::TearDown();
-    }
-
-    // Connects, releases table messages and registers the window.
-    bool Open()
-    {
-        if (!StartConnected())
-            return false;
-        m_pHandler->RegisterModule(EPM_CASH_TABLE, kTable, m_keep);
-        m_dealer.AnswerRequests(server);
-        server.Send(CTestTableDealer::RegisterClientResponse());
-        return WaitUntil([&] { return m_pHandler->GetClientRegistered(); }, 10000);
+        CTableWindowPeerFixture::SetUp();
+        Store().SetTableGameType(1);
+        Store().SetCurrency("EUR");
+        Store().SetSmallBlind(50);
+        Store().SetBigBlind(100);
+        Store().SetMaxPlayers(6);
     }
 
     // Waits until the window has applied `more` further messages and returns
@@ -95,7 +66,6 @@ protected:
         m_pWindow->SendData(CPokerSharedPointer<RIraviShareCommunication>(data));
     }
 
-    CTableDataHolder& Store() { return m_pWindow->GetDataHolder(); }
     SPlayer Seat(int seat)
     {
         const TTablePlayers players = Store().GetTablePlayers();
@@ -103,11 +73,6 @@ protected:
         return it == players.end() ? SPlayer() : it->second;
     }
 
-    CTestTableDealer m_dealer{kTable, "hero"};
-    CMainTableWindow* m_pWindow = nullptr;
-    CRecordingAreaModule* m_pArea = nullptr;
-    CPokerSharedPointer<RIraviObject> m_keep;
-    CAppliedMessages m_applied;
 };
 
 TEST_F(TableHandAgainstServerTest, WholeHandFromJoinToLeaveKeepsTheStoreInStep)

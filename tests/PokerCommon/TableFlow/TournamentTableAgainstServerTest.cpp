@@ -5,9 +5,7 @@
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
 #include "notifications/Table/TableSideNotifications.h"
 #include "notifications/TableMessages/TableCommandNotifications.h"
-#include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
-#include "tests/support/CTestTableDealer.h"
-#include "tests/table/TableWindow/TableWindowTestSupport.h"
+#include "tests/PokerCommon/TableFlow/TableWindowPeerFixture.h"
 #include "tournament/Model/CTournament.h"
 
 #include "channel/tournament_break_event.pb.h"
@@ -20,45 +18,17 @@ constexpr long long kTable = 8801;
 constexpr long long kTournament = 3300;
 } // namespace
 
-class TournamentTableAgainstServerTest : public CPeerHandlerFixture
+class TournamentTableAgainstServerTest : public CTableWindowPeerFixture
 {
 protected:
+    TournamentTableAgainstServerTest() : CTableWindowPeerFixture(kTable, {39, 483, 484, 485, 490, 491}) {}
+
     void SetUp() override
     {
-        CPeerHandlerFixture::SetUp();
-        m_pWindow = new CMainTableWindow(m_pHandler, kTable);
-        m_keep = CPokerSharedPointer<RIraviObject>(m_pWindow);
-        m_pArea = new CRecordingAreaModule(m_pWindow, kTable);
-        m_pWindow->AttachChildModule(EPokerModules(301), CPokerSharedPointer<RIraviModule>(m_pArea));
-        for (int id : {39, 483, 484, 485, 490, 491})
-            m_pWindow->SubscribeChild(EPokerNotifications(id), EPokerModules(301));
-        m_pWindow->GetDataHolder().SetTournamentCode(kTournament);
-        m_pWindow->GetDataHolder().SetNickName("hero");
-        m_applied.Attach(*m_pWindow);
-    }
-    void TearDown() override
-    {
-        if (m_pHandler)
-            m_pHandler->UnregisterModule(EPM_CASH_TABLE, kTable);
-        m_pWindow->StopWorker();
-        m_keep = CPokerSharedPointer<RIraviObject>();
-        CPeerHandlerFixture::TearDown();
-    }
-    bool Open()
-    {
-        if (!StartConnected())
-            return false;
-        m_pHandler->RegisterModule(EPM_CASH_TABLE, kTable, m_keep);
-        server.Send(CTestTableDealer::RegisterClientResponse());
-        return WaitUntil([&] { return m_pHandler->GetClientRegistered(); }, 10000);
+        CTableWindowPeerFixture::SetUp();
+        Store().SetTournamentCode(kTournament);
     }
     bool AppliedTo(size_t count) { return WaitUntil([&] { return m_applied.Count() >= count; }, 10000); }
-
-    CTestTableDealer m_dealer{kTable, "hero"};
-    CMainTableWindow* m_pWindow = nullptr;
-    CRecordingAreaModule* m_pArea = nullptr;
-    CPokerSharedPointer<RIraviObject> m_keep;
-    CAppliedMessages m_applied;
 };
 
 TEST_F(TournamentTableAgainstServerTest, HandForHandSetsAndRestoresChatRequests)
