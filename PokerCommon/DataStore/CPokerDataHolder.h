@@ -412,6 +412,13 @@ public:
     void SetSelectedViewObj(const CPokerSharedPointer<CViewObjectData>& view) { m_pSelectedViewObj = view; }
     // -----------------------------------------------------------------------
 
+    // Whether the player opted in to a river collection jackpot, by its code.
+    void UpdateRiverCollectionJackpotOptedIn(long long jackpotCode, bool optedIn) { m_mapRiverJackpotOptIns[jackpotCode] = optedIn; }
+    bool GetRiverCollectionJackpotOptedIn(long long jackpotCode) const
+    {
+        const auto it = m_mapRiverJackpotOptIns.find(jackpotCode);
+        return it != m_mapRiverJackpotOptIns.end() && it->second;
+    }
     // Hands the player has played, as the server last counted them.
     void SetHandsPlayed(int hands) { m_iHandsPlayed = hands; }
     int GetHandsPlayed() const { return m_iHandsPlayed; }
@@ -610,6 +617,7 @@ private:
     bool m_bNotesChanged = false;
     int m_iPlayerNotesVersion = -1;
     int m_iHandsPlayed = 0;
+    std::map<long long, bool> m_mapRiverJackpotOptIns;
     bool m_bUseDefaultColors = false;
     std::vector<SNotesLabel> m_vecNotesLabels;
     // missions, lobby notification groups, leaderboard listeners, fast-fold rooms

@@ -150,6 +150,14 @@ POKER_TABLE_CLASS(CPokerDialogCloseNotification, CPokerSharedNotification)
     POKER_TABLE_FIELD(int, DialogId, 0)
 POKER_TABLE_CLASS_END()
 
+// The answer to opting in to a river jackpot (420); the error message is a
+// text id.
+POKER_TABLE_CLASS(CRiverJackpotOptInResponseNotification, CPokerSharedNotification)
+    POKER_TABLE_FIELD(long long, RiverJackpotCode, 0)
+    POKER_TABLE_FIELD(bool, OptedIn, false)
+    POKER_TABLE_FIELD(std::string, ErrorMessage, {})
+POKER_TABLE_CLASS_END()
+
 POKER_TABLE_CLASS(CTableActiveFocusNotification, CPokerSharedNotification)
 POKER_TABLE_CLASS_END()
 

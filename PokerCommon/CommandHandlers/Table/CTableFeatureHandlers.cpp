@@ -25,6 +25,7 @@
 #include "channel/freeblinds/subscribe_free_blinds_response.pb.h"
 #include "channel/freeblinds/unsubscribe_free_blinds_response.pb.h"
 #include "channel/general_table_message_event.pb.h"
+#include "channel/riverjackpot/river_jackpot_opt_in_response.pb.h"
 #include "channel/speed_reconnect_response.pb.h"
 
 #include <algorithm>
@@ -281,4 +282,32 @@ void CGeneralTableMessageEventHandler::Handle(TMessage message)
     dialog->SetDialogText(text);
     for (const auto& [code, table] : tournament->GetTournamentTables())
         central->NotifyTable(TShared(dialog), code);
+}
+
+void CRiverJackpotOptInResponseHandler::Handle(TMessage message)
+{
+    const auto* response = ProtoMessageAs<gen::RiverJackpotOptInResponse>(message);
+    CCommonHandler* central = Central();
+    if (!response || !central) {
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "%s: null protobuf.\n", "Handle");
+        return;
+    }
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s ENTER\n", "Handle");
+    if (!response->has_error_code())
+        return;
+    CPokerSharedPointer<CRiverJackpotOptInResponseNotification> answer(
+        CRiverJackpotOptInResponseNotification::Construct(EPokerNotifications(420), EPM_UNKNOWN, 0));
+    const long long jackpot = response->has_jackpot_code() ? response->jackpot_code() : 0;
+    if (response->has_jackpot_code())
+        answer->SetRiverJackpotCode(jackpot);
+    if (response->error_code() != 0) {
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s ERROR: %d\n", "Handle", response->error_code());
+        answer->SetErrorMessage(GetDefaultErrorStringID(response->error_code()));
+    } else {
+        const bool optedIn = response->has_opt_in() && response->opt_in();
+        if (response->has_opt_in())
+            answer->SetOptedIn(optedIn);
+        central->GetDataHolder()->UpdateRiverCollectionJackpotOptedIn(jackpot, optedIn);
+    }
+    central->NotifyAllTables(TShared(answer));
 }

@@ -67,3 +67,10 @@ class CGeneralTableMessageEventHandler : public CPokerBaseCommandHandler
 public:
     void Handle(CPokerSharedPointer<CProtoLayerCommon> message) override;
 };
+
+// RiverJackpotOptInResponse (60261): records the opt-in and tells every table.
+class CRiverJackpotOptInResponseHandler : public CPokerBaseCommandHandler
+{
+public:
+    void Handle(CPokerSharedPointer<CProtoLayerCommon> message) override;
+};

@@ -24,6 +24,7 @@
 #include "channel/labels/get_labels_response.pb.h"
 #include "channel/labels/set_label_response.pb.h"
 #include "channel/player_notes_response.pb.h"
+#include "channel/riverjackpot/river_jackpot_opt_in_response.pb.h"
 #include "channel/join_speed_room_request.pb.h"
 #include "channel/leave_table_event.pb.h"
 #include "channel/player_deal_me_in_response.pb.h"
@@ -116,6 +117,7 @@ TEST(TableMessageHandlerRowsTest, EachRowHasItsHandlerAndNamesItsTable)
         {97307, "CDeleteNoteResponseHandler", -1},
         {97311, "CImportNotesResponseHandler", -1},
         {60712, "CGeneralTableMessageEventHandler", -1},
+        {60261, "CRiverJackpotOptInResponseHandler", -1},
     };
     for (const Row& row : rows) {
         const SServerHandlerRow* listed = ServerHandlerRegistry::Find(row.id);
@@ -439,4 +441,28 @@ TEST_F(TableMessageHandlersTest, GeneralTableMessagesShowServerTextEscaped)
     Receive(60712, news);
     PumpEvents(150);
     EXPECT_EQ(table->Count(), 2u);
+}
+
+TEST_F(TableMessageHandlersTest, RiverJackpotOptInReachesEveryTable)
+{
+    ASSERT_TRUE(Open());
+    CRecordingModule* table = OpenTable();
+    gen::RiverJackpotOptInResponse accepted;
+    accepted.set_error_code(0);
+    accepted.set_jackpot_code(31);
+    accepted.set_opt_in(true);
+    Receive(60261, accepted);
+    gen::RiverJackpotOptInResponse refused;
+    refused.set_error_code(7);
+    Receive(60261, refused);
+    ASSERT_TRUE(WaitUntil([&] { return table->Count() == 2; }));
+    EXPECT_TRUE(m_pHandler->GetDataHolder()->GetRiverCollectionJackpotOptedIn(31));
+    auto* yes = dynamic_cast<CRiverJackpotOptInResponseNotification*>(table->At(0).get());
+    ASSERT_NE(yes, nullptr);
+    EXPECT_EQ(yes->GetRiverJackpotCode(), 31);
+    EXPECT_TRUE(yes->GetOptedIn());
+    auto* no = dynamic_cast<CRiverJackpotOptInResponseNotification*>(table->At(1).get());
+    ASSERT_NE(no, nullptr);
+    EXPECT_FALSE(no->GetErrorMessage().empty());
+    EXPECT_EQ(no->GetRiverJackpotCode(), 0);
 }
