@@ -269,7 +269,12 @@ TEST_F(TableMessageHandlersTest, SeatMessagesKeepTheCashTableRecordInStep)
     seated.set_error_code(0);
     seated.set_container_code(77);
     Receive(10037, seated);
-    ASSERT_TRUE(WaitUntil([&] { return record->IsSeated(); }));
+    // The server thread changes the record under the store's lock; so is it read.
+    const auto locked = [&](bool (CCashTable::*flag)() const) {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        return ((*record).*flag)();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return locked(&CCashTable::IsSeated); }));
 
     // Another player's update changes nothing; the own one sets sit-out by status.
     gen::UpdatePlayerEvent other;
@@ -281,14 +286,14 @@ TEST_F(TableMessageHandlersTest, SeatMessagesKeepTheCashTableRecordInStep)
     own.mutable_player()->set_nickname("hero");
     own.mutable_player()->set_status(22); // 22 & 14 == 6
     Receive(10008, own);
-    ASSERT_TRUE(WaitUntil([&] { return record->IsSittingOut(); }));
+    ASSERT_TRUE(WaitUntil([&] { return locked(&CCashTable::IsSittingOut); }));
 
     gen::SelectorChangeResponse selectors;
     selectors.set_error_code(0);
     selectors.set_container_code(77);
     selectors.add_selectors()->set_selector(3);
     Receive(60065, selectors);
-    ASSERT_TRUE(WaitUntil([&] { return record->GetNextBigBlindOption(); }));
+    ASSERT_TRUE(WaitUntil([&] { return locked(&CCashTable::GetNextBigBlindOption); }));
 }
 
 TEST_F(TableMessageHandlersTest, LeaveEventWithoutADelayClosesAtOnce)
