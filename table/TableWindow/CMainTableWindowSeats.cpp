@@ -113,7 +113,10 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleJoinTableRespons
     const auto* join = ProtoMessageAs<gen::JoinTableResponse>(message);
     m_DataHolder.SetShowSitOutNotEnoughMoney(true);
     m_DataHolder.ResetCurrentBets();
-    if (join && join->has_error_code() && (join->error_code() == 2095 || join->error_code() == 2097)) {
+    // No error code is the server's yes as much as 0 is: the snapshot is
+    // applied. Every refusal is shown; 2095 and 2097 have texts of their own.
+    const int error = join && join->has_error_code() ? join->error_code() : 0;
+    if (join && error != 0) {
         auto* dialog = NewTableDialog(GetModuleIdentity());
         dialog->SetShowOnTop(true);
         dialog->SetDialogId(EPokerModules(2085));
@@ -124,11 +127,12 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleJoinTableRespons
         dialog->SetButtonMask(1);
         dialog->AddDialogParam("m_iDialogViewType", "188");
         dialog->SetDialogTitle("common_error_title_txt");
-        dialog->SetDialogText(join->error_code() == 2095 ? "table_real_game_disabled_error_txt"
-                                                         : "txt_poker_internalaccounterror");
+        dialog->SetDialogText(error == 2095   ? std::string("table_real_game_disabled_error_txt")
+                              : error == 2097 ? std::string("txt_poker_internalaccounterror")
+                                              : GetDefaultErrorStringID(error));
         NotifyDialogManager(CPokerSharedPointer<RIraviShareCommunication>(dialog));
     }
-    if (join && join->has_error_code() && join->error_code() == 0) {
+    if (join && error == 0) {
         m_DataHolder.ClearAutomationGameplayData();
         if (join->has_hand_id()) {
             command->SetHandId(join->hand_id());

@@ -11,6 +11,7 @@
 #include "channel/action_event.pb.h"
 #include "channel/buy_chips_response.pb.h"
 #include "channel/input_event.pb.h"
+#include "channel/join_table_response.pb.h"
 #include "channel/next_round_event.pb.h"
 #include "channel/player_force_sit_out_event.pb.h"
 #include "channel/show_or_muck_event.pb.h"
@@ -273,4 +274,35 @@ TEST_F(TableMessageDispatchTest, LeaveEventClosesAtOnceOrCountsDown)
     EXPECT_EQ(int(dialog->GetDialogId()), 2082);
     EXPECT_EQ(dialog->GetTimeout(), 5);
     EXPECT_EQ(m_parent.Notified().size(), 1u);
+}
+
+TEST_F(TableMessageDispatchTest, JoinAnswersWithoutSuccessShowTheirError)
+{
+    gen::JoinTableResponse join;
+    gen::Player* seated = join.add_players();
+    seated->set_nickname("villain");
+    seated->set_seat_index(2);
+    // Without an error code the snapshot is applied.
+    ASSERT_NE(Handle<CJoinTableCommandNotification>(10041, join), nullptr);
+    EXPECT_EQ(Store().GetSitDownPlayers(), 1);
+    // A refusal keeps the table as it was and is shown.
+    struct Case { int error; const char* text; };
+    const Case cases[] = {{2095, "table_real_game_disabled_error_txt"}, {2097, "txt_poker_internalaccounterror"}, {2027, nullptr}};
+    int dialogs = 0;
+    for (const Case& c : cases) {
+        join.set_error_code(c.error);
+        join.mutable_players(0)->set_seat_index(5);
+        auto* command = Handle<CJoinTableCommandNotification>(10041, join);
+        ASSERT_NE(command, nullptr);
+        EXPECT_TRUE(command->GetPlayers().empty());
+        EXPECT_TRUE(Store().IsSeatIndexExists(2));
+        ASSERT_TRUE(WaitUntil([&] { return m_pDialogs->CountOf(592) == ++dialogs; })) << c.error;
+        auto* dialog = As<CCreatePokerDialogNotification>(m_pDialogs->Last(592));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(int(dialog->GetDialogId()), 2085);
+        if (c.text)
+            EXPECT_EQ(dialog->GetDialogText(), c.text);
+        else
+            EXPECT_FALSE(dialog->GetDialogText().empty());
+    }
 }
