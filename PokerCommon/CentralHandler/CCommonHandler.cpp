@@ -100,7 +100,7 @@ CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
     LoadPokerStylesConfig();
     LoadConfig();
     config->LogConfigExt();
-    getPokerStylesFunction()->updateCheckUrlId = config->GetValueAsBool("qtmac.outside.appstore", false)
+    getPokerStylesFunction()->updateAppUrlId = config->GetValueAsBool("qtmac.outside.appstore", false)
                                                      ? "macos_update_outside_appstore"
                                                      : "macos_update_appstore";
     InitQCIXDefaultFeatures();

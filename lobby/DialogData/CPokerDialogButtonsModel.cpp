@@ -1,18 +1,13 @@
 #include "lobby/DialogData/CPokerDialogButtonsModel.h"
 
-CPokerDialogButtonsModel::CPokerDialogButtonsModel(QObject* parent) : QAbstractListModel(parent) {}
-
-int CPokerDialogButtonsModel::rowCount(const QModelIndex&) const
-{
-    return size();
-}
+CPokerDialogButtonsModel::CPokerDialogButtonsModel(QObject* parent) : TPokerListModel(parent) {}
 
 QVariant CPokerDialogButtonsModel::data(const QModelIndex& index, int role) const
 {
-    const int row = index.row();
-    if (row < 0 || row >= size())
+    const CPokerDialogButtonData* button = item(index.row());
+    if (!button)
         return QVariant();
-    const CPokerDialogButtonData& b = m_Buttons.at(row);
+    const CPokerDialogButtonData& b = *button;
     switch (role) {
     case ButtonIdRole: return b.GetButtonId();
     case CallToActionRole: return b.GetCallToAction();
@@ -48,98 +43,75 @@ QHash<int, QByteArray> CPokerDialogButtonsModel::roleNames() const
 
 void CPokerDialogButtonsModel::append(const CPokerDialogButtonData& button)
 {
-    const int n = size();
-    if (n >= kMaxAppended)
+    if (size() >= kMaxAppended)
         return;
-    beginInsertRows(QModelIndex(), n, n);
-    m_Buttons.append(button);
-    endInsertRows();
+    TPokerListModel::append(button);
 }
 
 void CPokerDialogButtonsModel::insert(int position, const CPokerDialogButtonData& button)
 {
-    if (position < 0)
-        position = 0;
-    if (position > size()) {
+    // Inserting inside the list has no limit; past its end it appends.
+    if (position > size())
         append(button);
-        return;
-    }
-    beginInsertRows(QModelIndex(), position, position);
-    m_Buttons.insert(position, button);
-    endInsertRows();
+    else
+        TPokerListModel::insert(position, button);
 }
 
-void CPokerDialogButtonsModel::clear()
+int CPokerDialogButtonsModel::RowOf(int id) const
 {
-    beginResetModel();
-    m_Buttons.clear();
-    endResetModel();
-}
-
-int CPokerDialogButtonsModel::FindRow(int id) const
-{
-    for (int row = 0; row < size(); ++row) {
-        if (m_Buttons.at(row).GetButtonId() == id)
-            return row;
-    }
-    return -1;
-}
-
-void CPokerDialogButtonsModel::EmitRowChanged(int row)
-{
-    emit dataChanged(index(row), index(row), {});
+    return FindRow([id](const CPokerDialogButtonData& b) { return b.GetButtonId() == id; });
 }
 
 void CPokerDialogButtonsModel::UpdateButtonVisible(int id, bool visible)
 {
-    const int row = FindRow(id);
-    if (row < 0 || m_Buttons[row].GetVisible() == visible)
+    const int row = RowOf(id);
+    if (row < 0 || m_rows[size_t(row)]->GetVisible() == visible)
         return;
-    m_Buttons[row].SetVisible(visible);
+    m_rows[size_t(row)]->SetVisible(visible);
     EmitRowChanged(row);
 }
 
 void CPokerDialogButtonsModel::UpdateButtonState(int id, bool enabled)
 {
-    const int row = FindRow(id);
+    const int row = RowOf(id);
     if (row < 0)
         return;
-    m_Buttons[row].SetEnabled(enabled);
+    m_rows[size_t(row)]->SetEnabled(enabled);
     EmitRowChanged(row);
 }
 
 bool CPokerDialogButtonsModel::GetButtonState(int id) const
 {
-    const int row = FindRow(id);
-    return row >= 0 && m_Buttons.at(row).GetEnabled();
+    const int row = RowOf(id);
+    return row >= 0 && item(row)->GetEnabled();
 }
 
 void CPokerDialogButtonsModel::UpdateButtonText(int id, const std::string& text)
 {
-    const int row = FindRow(id);
+    const int row = RowOf(id);
     if (row < 0)
         return;
-    m_Buttons[row].SetButtonText(QString::fromStdString(text));
+    m_rows[size_t(row)]->SetButtonText(QString::fromStdString(text));
     EmitRowChanged(row);
 }
 
 void CPokerDialogButtonsModel::UpdateButtonBackground(int id, const QUrl& normal, const QUrl& clicked, const QUrl& hover)
 {
-    const int row = FindRow(id);
+    const int row = RowOf(id);
     if (row < 0)
         return;
-    m_Buttons[row].SetBackgroundNormal(normal);
-    m_Buttons[row].SetBackgroundClicked(clicked);
-    m_Buttons[row].SetBackgroundHover(hover);
+    m_rows[size_t(row)]->SetBackgroundNormal(normal);
+    m_rows[size_t(row)]->SetBackgroundClicked(clicked);
+    m_rows[size_t(row)]->SetBackgroundHover(hover);
     EmitRowChanged(row);
 }
 
 void CPokerDialogButtonsModel::UpdateButtonTheme(int id, bool applyTheme, const QColor& theme)
 {
-    const int row = FindRow(id);
+    const int row = RowOf(id);
     if (row < 0)
         return;
-    m_Buttons[row].SetApplyTheme(applyTheme);
-    m_Buttons[row].SetTheme(theme);
+    m_rows[size_t(row)]->SetApplyTheme(applyTheme);
+    m_rows[size_t(row)]->SetTheme(theme);
     EmitRowChanged(row);
 }

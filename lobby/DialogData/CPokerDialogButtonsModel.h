@@ -3,12 +3,11 @@
 // four buttons; inserting has no limit.
 #include "lobby/DialogData/CPokerDialogButtonData.h"
 
-#include <QAbstractListModel>
-#include <QList>
+#include "lobby/SharedQml/TPokerListModel.h"
 
 #include <string>
 
-class CPokerDialogButtonsModel : public QAbstractListModel
+class CPokerDialogButtonsModel : public TPokerListModel<CPokerDialogButtonData>
 {
     Q_OBJECT
 public:
@@ -30,15 +29,12 @@ public:
 
     explicit CPokerDialogButtonsModel(QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int size() const { return int(m_Buttons.size()); }
-    const CPokerDialogButtonData& at(int row) const { return m_Buttons.at(row); }
+    const CPokerDialogButtonData& at(int row) const { return *item(row); }
     void append(const CPokerDialogButtonData& button);
     void insert(int position, const CPokerDialogButtonData& button);
-    void clear();
 
     void UpdateButtonVisible(int id, bool visible);
     void UpdateButtonState(int id, bool enabled);
@@ -49,8 +45,5 @@ public:
 
 private:
     static constexpr int kMaxAppended = 4;
-    int FindRow(int id) const;
-    void EmitRowChanged(int row);
-
-    QList<CPokerDialogButtonData> m_Buttons;
+    int RowOf(int id) const;
 };

@@ -1,82 +1,53 @@
 #include "lobby/DialogData/CPokerDialogData.h"
 
-CPokerDialogData::CPokerDialogData(QObject* parent) : QObject(parent) {}
+#include "PokerCommon/Config/PokerConfig.h"
+#include "PokerCommon/Helpers/HelpersConfig.h"
+#include "lobby/SharedQml/StoreChanged.h"
 
-void CPokerDialogData::SetHeaderQmlUrl(const QUrl& url)
+CPokerDialogData::CPokerDialogData(QObject* parent)
+    : CAutomationData(parent),
+      m_sFadeColor(QColor::fromString(QString::fromStdString(HelpersConfig()->GetValue("ui.color.dialog.popup.fade.color"))))
 {
-    if (m_sHeaderQmlUrl == url)
-        return;
-    m_sHeaderQmlUrl = url;
-    emit signalHeaderQmlUrlChanged();
 }
 
-void CPokerDialogData::SetBodyQmlUrl(const QUrl& url)
+using D = CPokerDialogData;
+
+void D::SetHeaderQmlUrl(const QUrl& url) { StoreChanged(this, m_sHeaderQmlUrl, url, &D::signalHeaderQmlUrlChanged); }
+void D::SetBodyQmlUrl(const QUrl& url) { StoreChanged(this, m_sBodyQmlUrl, url, &D::signalBodyQmlUrlChanged); }
+void D::SetFooterQmlUrl(const QUrl& url) { StoreChanged(this, m_sFooterQmlUrl, url, &D::signalFooterQmlUrlChanged); }
+
+void D::SetParent(QQuickItem* parent)
 {
-    if (m_sBodyQmlUrl == url)
-        return;
-    m_sBodyQmlUrl = url;
-    emit signalBodyQmlUrlChanged();
+    m_pParent = parent;
+    emit signalParentChanged();
 }
 
-void CPokerDialogData::SetFooterQmlUrl(const QUrl& url)
+void D::SetVisible(bool visible) { StoreAlways(this, m_bVisible, visible, &D::signalVisibleChanged); }
+void D::SetParentVisible(bool visible) { StoreChanged(this, m_bParentVisible, visible, &D::signalParentVisibleChanged); }
+void D::SetMobileModal(bool modal) { StoreAlways(this, m_bMobileModal, modal, &D::signalMobileModalChanged); }
+void D::SetNonModalWithParent(bool value) { StoreAlways(this, m_bNonModalWithParent, value, &D::signalNonModalWithParentChanged); }
+void D::SetParentWidth(int width) { StoreAlways(this, m_iParentWidth, width, &D::signalParentWidthChanged); }
+void D::SetParentHeight(int height) { StoreAlways(this, m_iParentHeight, height, &D::signalParentHeightChanged); }
+void D::SetTakeScreenshot(bool take) { StoreAlways(this, m_bTakeScreenshot, take, &D::signalTakeScreenshotChanged); }
+void D::SetHeaderIconVisible(bool visible) { StoreChanged(this, m_bHeaderIconVisible, visible, &D::signalHeaderIconVisibleChanged); }
+
+void D::SetBackgroundUrl(const QUrl& url)
 {
-    if (m_sFooterQmlUrl == url)
-        return;
-    m_sFooterQmlUrl = url;
-    emit signalFooterQmlUrlChanged();
+    StoreAlways(this, m_uBackgroundUrl, url, &D::signalBackgroundUrlChanged);
+    SetHasCustomBackground(!m_uBackgroundUrl.isEmpty());
 }
 
-void CPokerDialogData::SetBackgroundUrl(const QUrl& url)
-{
-    m_uBackgroundUrl = url;
-    emit signalBackgroundUrlChanged();
-    const bool custom = !m_uBackgroundUrl.isEmpty();
-    if (custom != m_bHasCustomBackground) {
-        m_bHasCustomBackground = custom;
-        emit signalHasCustomBackgroundChanged();
-    }
-}
-
-void CPokerDialogData::SetBackgroundBorderUrl(const QUrl& url)
-{
-    m_uBackgroundBorderUrl = url;
-    emit signalBackgroundBorderUrlChanged();
-}
-
-void CPokerDialogData::SetHasCustomBackground(bool value)
-{
-    if (m_bHasCustomBackground == value)
-        return;
-    m_bHasCustomBackground = value;
-    emit signalHasCustomBackgroundChanged();
-}
-
-void CPokerDialogData::SetOpacity(double opacity)
-{
-    m_dOpacity = opacity;
-    emit signalOpacityChanged();
-}
-
-void CPokerDialogData::SetCustomBackgroundImage(bool value)
-{
-    if (m_bCustomBackgroundImage == value)
-        return;
-    m_bCustomBackgroundImage = value;
-    emit signalCustomBackgroundImageChanged();
-}
-
-void CPokerDialogData::SetBackgroundImageUrl(const QUrl& url)
-{
-    if (m_uBackgroundImageUrl == url)
-        return;
-    m_uBackgroundImageUrl = url;
-    emit signalBackgroundImageUrlChanged();
-}
-
-void CPokerDialogData::SetHasBorder(bool value)
-{
-    if (m_bHasBorder == value)
-        return;
-    m_bHasBorder = value;
-    emit signalHasBorderChanged();
-}
+void D::SetBackgroundBorderUrl(const QUrl& url) { StoreAlways(this, m_uBackgroundBorderUrl, url, &D::signalBackgroundBorderUrlChanged); }
+void D::SetHasCustomBackground(bool value) { StoreChanged(this, m_bHasCustomBackground, value, &D::signalHasCustomBackgroundChanged); }
+void D::SetShouldCutBackgroundImage(bool value) { StoreChanged(this, m_bShouldCutBackgroundImage, value, &D::signalShouldCutBackgroundImageChanged); }
+void D::SetOpacity(double opacity) { StoreAlways(this, m_dOpacity, opacity, &D::signalOpacityChanged); }
+void D::SetEnableOpacityAnimation(bool enable) { StoreAlways(this, m_bEnableOpacityAnimation, enable, &D::signalEnableOpacityAnimationChanged); }
+void D::SetFadeColor(const QColor& color) { StoreChanged(this, m_sFadeColor, color, &D::signalFadeColorChanged); }
+void D::SetFadeOpacity(double opacity) { StoreChanged(this, m_dFadeOpacity, opacity, &D::signalFadeOpacityChanged); }
+void D::SetCustomBackgroundImage(bool value) { StoreChanged(this, m_bCustomBackgroundImage, value, &D::signalCustomBackgroundImageChanged); }
+void D::SetBackgroundImageUrl(const QUrl& url) { StoreChanged(this, m_uBackgroundImageUrl, url, &D::signalBackgroundImageUrlChanged); }
+void D::SetIsOnTable(bool value) { StoreChanged(this, m_bIsOnTable, value, &D::signalIsOnTableChanged); }
+void D::SetHasBorder(bool value) { StoreChanged(this, m_bHasBorder, value, &D::signalHasBorderChanged); }
+void D::SetCloseFromTaskBarEnabled(bool value) { StoreChanged(this, m_bCloseFromTaskBarEnabled, value, &D::signalCloseFromTaskBarEnabledChanged); }
+void D::SetPopIconActive(bool value) { StoreChanged(this, m_bPopIconActive, value, &D::signalPopIconActiveChanged); }
+void D::SetPopIconURL(const QUrl& url) { StoreChanged(this, m_uPopIconURL, url, &D::signalPopIconURLChanged); }

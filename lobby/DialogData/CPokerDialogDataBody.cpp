@@ -1,6 +1,7 @@
 #include "lobby/DialogData/CPokerDialogDataBody.h"
 
 #include "PokerCommon/Config/PokerConfig.h"
+#include "lobby/SharedQml/StoreChanged.h"
 
 CPokerDialogDataBody::CPokerDialogDataBody(QObject* parent)
     : QObject(parent), m_bRedesign(getPokerConfigInstance()->GetValueAsBool("lobby.redesign", false))
@@ -42,8 +43,27 @@ void CPokerDialogDataBody::SetBodyTextParams(const QVariantList& params)
 
 void CPokerDialogDataBody::SetOldTranslate(bool oldTranslate)
 {
-    m_bOldTranslate = oldTranslate;
-    emit signalOldTranslateChanged();
+    StoreAlways(this, m_bOldTranslate, oldTranslate, &CPokerDialogDataBody::signalOldTranslateChanged);
+}
+
+void CPokerDialogDataBody::SetSpanishSessionActive(bool active)
+{
+    StoreAlways(this, m_bSpanishSessionActive, active, &CPokerDialogDataBody::signalSpanishSessionActiveChanged);
+}
+
+void CPokerDialogDataBody::SetHasFooter(bool hasFooter)
+{
+    StoreChanged(this, m_bHasFooter, hasFooter, &CPokerDialogDataBody::signalHasFooterChanged);
+}
+
+void CPokerDialogDataBody::SetAlwaysShowFullContent(bool value)
+{
+    StoreChanged(this, m_bAlwaysShowFullContent, value, &CPokerDialogDataBody::signalAlwaysShowFullContentChanged);
+}
+
+void CPokerDialogDataBodyWebContent::SetClientTrackingID(const QString& id)
+{
+    StoreAlways(this, m_sClientTrackingID, id, &CPokerDialogDataBodyWebContent::signalClientTrackingIDChanged);
 }
 
 QUrl CPokerDialogDataBody::IconUrlFor(int number, bool redesign)

@@ -1,17 +1,22 @@
 #include "lobby/DialogData/CPokerDialogDataFooter.h"
 
-CPokerDialogDataFooter::CPokerDialogDataFooter(QObject* parent) : QObject(parent) {}
+#include "lobby/SharedQml/StoreChanged.h"
 
-void CPokerDialogDataFooter::SetSeparatorVisible(bool visible)
+using F = CPokerDialogDataFooter;
+
+CPokerDialogDataFooter::CPokerDialogDataFooter(QObject* parent) : QObject(parent)
 {
-    if (m_bSeparatorVisible == visible)
-        return;
-    m_bSeparatorVisible = visible;
-    emit signalSeparatorVisibleChanged();
+    connect(&m_RegulationsData, &CRegulationsData::signalRegulationIconClicked, this, &F::signalRegulationIconClicked);
 }
 
-void CPokerDialogDataFooter::SetButtonsVisible(bool visible)
-{
-    m_bButtonsVisible = visible;
-    emit signalButtonsVisibleChanged();
-}
+void F::SetSeparatorVisible(bool visible) { StoreChanged(this, m_bSeparatorVisible, visible, &F::signalSeparatorVisibleChanged); }
+void F::SetButtonsVisible(bool visible) { StoreAlways(this, m_bButtonsVisible, visible, &F::signalButtonsVisibleChanged); }
+void F::SetLeftButtonId(int id) { StoreChanged(this, m_iLeftButtonId, id, &F::signalLeftButtonIdChanged); }
+void F::SetLeftButtonCallToAction(bool value) { StoreChanged(this, m_bLeftButtonCallToAction, value, &F::signalLeftButtonCallToActionChanged); }
+void F::SetLeftButtonDepositAlert(bool value) { StoreChanged(this, m_bLeftButtonDepositAlert, value, &F::signalLeftButtonDepositAlertChanged); }
+void F::SetLeftButtonText(QString text) { StoreChanged(this, m_sLeftButtonText, text, &F::signalLeftButtonTextChanged); }
+void F::SetLeftButtonVisible(bool visible) { StoreChanged(this, m_bLeftButtonVisible, visible, &F::signalLeftButtonVisibleChanged); }
+void F::SetCheckBoxVisible(bool visible) { StoreChanged(this, m_bCheckBoxVisible, visible, &F::signalCheckBoxVisibleChanged); }
+void F::SetCheckBoxText(QString text) { StoreChanged(this, m_sCheckBoxText, text, &F::signalCheckBoxTextChanged); }
+void F::SetCheckBoxChecked(bool checked) { StoreChanged(this, m_bCheckBoxChecked, checked, &F::signalCheckBoxCheckedChanged); }
+void F::SetSingleLandscapeButton(bool value) { StoreChanged(this, m_bSingleLandscapeButton, value, &F::signalSingleLandscapeButtonChanged); }

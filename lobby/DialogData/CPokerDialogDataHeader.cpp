@@ -1,35 +1,55 @@
 #include "lobby/DialogData/CPokerDialogDataHeader.h"
 
-CPokerDialogDataHeader::CPokerDialogDataHeader(QObject* parent) : QObject(parent) {}
+#include "lobby/SharedQml/StoreChanged.h"
 
-void CPokerDialogDataHeader::SetHeaderText(QString text)
+using H = CPokerDialogDataHeader;
+
+// The key of the client's primary colour read as a colour text: no valid
+// colour. Only matters where QML raises bHasTitleCustomColor by itself.
+CPokerDialogDataHeader::CPokerDialogDataHeader(QObject* parent)
+    : QObject(parent), m_TitleColor(QColor::fromString(QStringLiteral("dl.ui.color.client.primary")))
 {
-    if (m_sHeaderText == text)
-        return;
-    m_sHeaderText = std::move(text);
-    emit signalHeaderTextChanged();
 }
 
-void CPokerDialogDataHeader::SetSeparatorVisible(bool visible)
+void H::SetHeaderText(QString text) { StoreChanged(this, m_sHeaderText, text, &H::signalHeaderTextChanged); }
+void H::SetHeaderTextParams(const QVariantList& params) { StoreChanged(this, m_HeaderTextParams, params, &H::signalHeaderTextParamsChanged); }
+void H::SetTimerText(QString text) { StoreChanged(this, m_sTimerText, text, &H::signalTimerTextChanged); }
+void H::SetTimerVisible(bool visible) { StoreChanged(this, m_bTimerVisible, visible, &H::signalTimerVisibleChanged); }
+void H::SetTimeOutTotal(int total) { StoreChanged(this, m_Countdown.total, total, &H::signalTimeOutTotalChanged); }
+void H::SetTimerModelIndex(int index) { StoreChanged(this, m_Countdown.index, index, &H::signalTimerModelIndexChanged); }
+void H::SetTimerProgress(double progress) { StoreAlways(this, m_Countdown.progress, progress, &H::signalTimerProgressChanged); }
+void H::SetSeparatorVisible(bool visible) { StoreChanged(this, m_bSeparatorVisible, visible, &H::signalSeparatorVisibleChanged); }
+void H::SetCloseButtonVisible(bool visible) { StoreChanged(this, m_bCloseButtonVisible, visible, &H::signalCloseButtonVisibleChanged); }
+void H::SetHeaderIcon(const QUrl& url) { StoreChanged(this, m_urlHeaderIcon, url, &H::signalHeaderIconChanged); }
+void H::SetHeaderIconVisible(bool visible) { StoreChanged(this, m_bHeaderIconVisible, visible, &H::signalHeaderIconVisibleChanged); }
+void H::SetHeaderTitleVisible(bool visible) { StoreChanged(this, m_bHeaderTitleVisible, visible, &H::signalHeaderTitleVisibleChanged); }
+void H::SetSpecificFontFamily(bool value) { StoreChanged(this, m_bSpecificFontFamily, value, &H::signalSpecificFontFamilyChanged); }
+void H::SetTextStyledRaise(bool value) { StoreChanged(this, m_bTextStyledRaise, value, &H::signalTextStyledRaiseChanged); }
+void H::SetTimerModel(const QStringList& model) { StoreChanged(this, m_Countdown.model, model, &H::signalTimerModelChanged); }
+void H::SetHasTitleCustomColor(bool value) { StoreChanged(this, m_bHasTitleCustomColor, value, &H::signalHasTitleCustomColorChanged); }
+void H::SetPopIconActive(bool active) { StoreChanged(this, m_bPopIconActive, active, &H::signalPopIconActiveChanged); }
+
+void H::SetTitleColor(const QColor& color)
 {
-    if (m_bSeparatorVisible == visible)
-        return;
-    m_bSeparatorVisible = visible;
-    emit signalSeparatorVisibleChanged();
+    SetHasTitleCustomColor(true);
+    StoreChanged(this, m_TitleColor, color, &H::signalTitleColorChanged);
 }
 
-void CPokerDialogDataHeader::SetCloseButtonVisible(bool visible)
+void H::StartTimerAnimation(int total)
 {
-    if (m_bCloseButtonVisible == visible)
-        return;
-    m_bCloseButtonVisible = visible;
-    emit signalCloseButtonVisibleChanged();
+    SetTimerModel(SCountdownState::NumbersDownFrom(total));
+    SetTimeOutTotal(total);
+    SetTimerProgress(1.0);
+    SetTimerModelIndex(0);
+    emit signalStartTimerAnimation();
 }
 
-void CPokerDialogDataHeader::SetHeaderTitleVisible(bool visible)
+void H::SetTimeOutLeft(int left)
 {
-    if (m_bHeaderTitleVisible == visible)
+    if (!StoreChanged(this, m_iTimeOutLeft, left, &H::signalTimeOutLeftChanged))
         return;
-    m_bHeaderTitleVisible = visible;
-    emit signalHeaderTitleVisibleChanged();
+    int index = 0;
+    if (m_Countdown.IndexFor(left, index))
+        SetTimerModelIndex(index);
+    SetTimerProgress(m_Countdown.ProgressFor(left));
 }

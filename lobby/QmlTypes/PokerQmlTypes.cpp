@@ -4,11 +4,19 @@
 #include "lobby/DialogData/CPokerDialogDataBody.h"
 #include "lobby/DialogData/CPokerDialogDataFooter.h"
 #include "lobby/DialogData/CPokerDialogDataHeader.h"
+#include "lobby/LobbyBase/CLobbyBaseData.h"
+#include "lobby/Regulations/CRegulationsData.h"
+#include "lobby/SharedQml/CCommonButtonData.h"
+#include "lobby/SharedQml/CGlobalPropertiesHelper.h"
+#include "lobby/SharedQml/CMaskedMouseArea.h"
+#include "lobby/SharedQml/CTournamentStaticData.h"
+#include "lobby/Styles/CPokerDesktopUIStyles.h"
 #include "lobby/Translation/CPokerTranslator.h"
 #include "lobby/Translation/CTranslationHelper.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
+#include <QUrl>
 
 #include <atomic>
 
@@ -16,12 +24,25 @@ namespace {
 
 // The singletons belong to the process, not to the engine that asks first:
 // without C++ ownership an engine's destruction would delete them.
-template <typename T>
+template <typename T, T* (*Provider)(QQmlEngine*, QJSEngine*)>
 QObject* Provide(QQmlEngine* engine, QJSEngine* scriptEngine)
 {
-    T* object = T::Instance(engine, scriptEngine);
+    T* object = Provider(engine, scriptEngine);
     QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     return object;
+}
+
+// Every type lives in a module of its own named like the type.
+template <typename T>
+void RegisterCreatable(const char* name)
+{
+    qmlRegisterType<T>(name, 1, 0, name);
+}
+
+template <typename T, T* (*Provider)(QQmlEngine*, QJSEngine*)>
+void RegisterSingleton(const char* name)
+{
+    qmlRegisterSingletonType<T>(name, 1, 0, name, &Provide<T, Provider>);
 }
 
 } // namespace
@@ -32,12 +53,33 @@ void registerTypes()
     if (done.exchange(true))
         return;
 
-    // Module URI = QML name, version 1.0 for all.
-    qmlRegisterSingletonType<CTranslationHelper>("TranslationHelper", 1, 0, "TranslationHelper",
-                                                 &Provide<CTranslationHelper>);
-    qmlRegisterSingletonType<CPokerTranslator>("Translator", 1, 0, "Translator", &Provide<CPokerTranslator>);
-    qmlRegisterType<CPokerDialogData>("PokerDialogData", 1, 0, "PokerDialogData");
-    qmlRegisterType<CPokerDialogDataHeader>("PokerDialogDataHeader", 1, 0, "PokerDialogDataHeader");
-    qmlRegisterType<CPokerDialogDataBody>("PokerDialogDataBody", 1, 0, "PokerDialogDataBody");
-    qmlRegisterType<CPokerDialogDataFooter>("PokerDialogDataFooter", 1, 0, "PokerDialogDataFooter");
+    RegisterSingleton<CTranslationHelper, &CTranslationHelper::Instance>("TranslationHelper");
+    RegisterSingleton<CPokerTranslator, &CPokerTranslator::Instance>("Translator");
+    RegisterSingleton<CTournamentStaticData, &CTournamentStaticData::GetInstance>("TournamentStaticData");
+    RegisterSingleton<CGlobalPropertiesHelper, &CGlobalPropertiesHelper::Instance>("GlobalPropertiesHelper");
+    RegisterCreatable<CMaskedMouseArea>("MaskedMouseArea");
+    // The river jackpot, HUD tooltip, native banner and native web view types
+    // are registered here once their screens provide them.
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qml/font/PokerFont.qml")), "PokerFont", 1, 0, "PokerFont");
+    RegisterSingleton<CPokerDesktopUIStyles, &CPokerDesktopUIStyles::qmlInstance>("PokerStyles");
+    RegisterCreatable<CDepositButtonData>("DepositButtonData");
+    RegisterCreatable<CRegulationsInfoData>("RegulationsInfoData");
+    RegisterCreatable<CCommonButtonData>("CommonButtonData");
+    RegisterCreatable<CPokerDialogData>("PokerDialogData");
+    RegisterCreatable<CPokerDialogDataHeader>("PokerDialogDataHeader");
+    RegisterCreatable<CPokerDialogDataBody>("PokerDialogDataBody");
+    RegisterCreatable<CPokerDialogDataFooter>("PokerDialogDataFooter");
+    RegisterCreatable<CPokerDialogDataBodyWebContent>("PokerDialogDataBodyWebContent");
+    RegisterCreatable<CRegulationsData>("RegulationsData");
+    RegisterCreatable<CItalianRegulationData>("ItalianRegulationData");
+    RegisterCreatable<CSpainRegulationData>("SpainRegulationData");
+    RegisterCreatable<CFrenchRegulationData>("FrenchRegulationData");
+    RegisterCreatable<CConnectedRegulationData>("ConnectedRegulationData");
+    RegisterCreatable<CUKRegulationData>("UKRegulationData");
+    RegisterCreatable<CCustomRegulationData>("CustomRegulationData");
+    RegisterCreatable<CSwedenRegulationData>("SwedenRegulationData");
+    RegisterCreatable<CDenmarkRegulationData>("DenmarkRegulationData");
+    RegisterCreatable<CLobbyBaseData>("LobbyBaseData");
+    RegisterCreatable<CLobbyBaseHeaderData>("LobbyBaseHeaderData");
+    RegisterCreatable<CLobbyBaseFooterData>("LobbyBaseFooterData");
 }

@@ -65,14 +65,30 @@ private:
 
 } // namespace
 
-CPokerSounds::CPokerSounds(const QString& resource, QWidget* parent)
-    : QWidget(parent), m_sResource(resource), m_pEffect(new QSoundEffect(this)),
-      m_pStopState(std::make_shared<SStopState>())
+void CPokerSoundsImpl::SetSource(const QString& path)
 {
-    m_pEffect->setSource(SoundUrl(resource));
+    setSource(SoundUrl(path));
 }
 
-CPokerSounds::~CPokerSounds() = default;
+CPokerSounds::CPokerSounds(const QString& resource, QWidget* parent)
+    : QWidget(parent), m_sResource(resource), m_pEffect(new CPokerSoundsImpl(this)),
+      m_pStopState(std::make_shared<SStopState>())
+{
+    m_pEffect->SetSource(resource);
+}
+
+CPokerSounds::~CPokerSounds()
+{
+    // Never waits: a stop queued to a player being destroyed could not run.
+    if (m_pEffect && QThread::currentThread() == thread() && m_pEffect->isPlaying())
+        m_pEffect->stop();
+}
+
+void CPokerSounds::Destory()
+{
+    StopSound();
+    m_pEffect = nullptr;
+}
 
 void CPokerSounds::PlayWidgetSound(double volume)
 {
@@ -82,7 +98,8 @@ void CPokerSounds::PlayWidgetSound(double volume)
 bool CPokerSounds::StopSound()
 {
     if (QThread::currentThread() == thread()) {
-        m_pEffect->stop();
+        if (m_pEffect && m_pEffect->isPlaying())
+            m_pEffect->stop();
         return true;
     }
     // Nothing of the player is touched after the post: it may be gone by then.
@@ -109,15 +126,18 @@ bool CPokerSounds::StopSound()
 bool CPokerSounds::event(QEvent* e)
 {
     if (e->type() == kPlayEventType) {
-        m_pEffect->setVolume(static_cast<CPlaySoundEvent*>(e)->m_dVolume);
-        const QSoundEffect::Status status = m_pEffect->status();
-        const bool playable = status == QSoundEffect::Ready || status == QSoundEffect::Loading;
-        if (!m_pEffect->isPlaying() && playable)
+        if (!m_pEffect)
+            return true;
+        m_pEffect->setVolume(float(static_cast<CPlaySoundEvent*>(e)->m_dVolume));
+        // A playing sound is not restarted; one not ready yet is dropped.
+        if (!m_pEffect->isPlaying() && m_pEffect->CanBePlayed())
             m_pEffect->play();
         return true;
     }
     if (e->type() == kStopEventType) {
-        m_pEffect->stop();
+        // The waiting caller is released when the event is destroyed.
+        if (m_pEffect && m_pEffect->isPlaying())
+            m_pEffect->stop();
         return true;
     }
     return QWidget::event(e);

@@ -1,12 +1,23 @@
 #pragma once
 
 #include <QEvent>
+#include <QSoundEffect>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 
-class QSoundEffect;
+// The sound effect of one player.
+class CPokerSoundsImpl : public QSoundEffect
+{
+    Q_OBJECT
+public:
+    explicit CPokerSoundsImpl(QObject* parent = nullptr) : QSoundEffect(parent) {}
+    // ":/Sounds/fold" (a resource), a URL, or a local file path.
+    void SetSource(const QString& path);
+    // Loaded and ready: a sound still loading or failed is not started.
+    bool CanBePlayed() const { return status() == QSoundEffect::Ready; }
+};
 
 // Plays one sound resource. Requests from any thread are posted to the
 // player and carried out on the thread it lives on (the GUI thread).
@@ -30,9 +41,13 @@ public:
     // most the stop wait; returns false when that time ran out.
     virtual bool StopSound();
 
+    // Stops the sound and forgets the effect: later plays do nothing, later
+    // stops only confirm. GUI thread only, like the destructor.
+    void Destory();
+
     void SetStopWaitMs(int ms) { m_iStopWaitMs = ms; }
     const QString& GetSoundResource() const { return m_sResource; }
-    QSoundEffect* GetSoundEffect() const { return m_pEffect; }
+    CPokerSoundsImpl* GetSoundEffect() const { return m_pEffect; }
 
     struct SStopState;
 
@@ -41,7 +56,8 @@ protected:
 
 private:
     QString m_sResource;
-    QSoundEffect* m_pEffect = nullptr;
+    // A child of this widget; null after Destory.
+    CPokerSoundsImpl* m_pEffect = nullptr;
     std::shared_ptr<SStopState> m_pStopState;
     int m_iStopWaitMs = kDefaultStopWaitMs;
 };

@@ -80,6 +80,55 @@ std::set<ETableStyleType> CTableStyleDecoder::GetTableStylesWithSettings()
             ETST_KALVIRA, ETST_ZEMRA, ETST_WILD, ETST_SIXPLUS};
 }
 
+int CTableStyleDecoder::GetTableStyleSortingWeight(ETableStyleType type)
+{
+    switch (type) {
+    case ETST_NONE: return 0;
+    case ETST_SPECIAL: return 2;
+    case ETST_MYSTERY_BOUNTY: return 3;
+    case ETST_MONTE_CARLO:
+    case ETST_LAS_VEGAS: return 4;
+    default: return 1;
+    }
+}
+
+int CTableStyleDecoder::GetTableStyleInitialSelectionWeight(ETableStyleType type)
+{
+    switch (type) {
+    case ETST_SPECIAL: return 2;
+    case ETST_MYSTERY_BOUNTY: return 3;
+    case ETST_MONTE_CARLO:
+    case ETST_LAS_VEGAS: return 4;
+    case ETST_ALL_IN_OR_FOLD: return 5;
+    default: return -1;
+    }
+}
+
+QUrl CTableStyleDecoder::GetTableStyleButtonImage(ETableStyleType type, const std::string& themeKey)
+{
+    const char* image = "st-thumb-default";
+    if (themeKey == GetTableStyleTypeKey(type)) {
+        switch (type) {
+        case ETST_NONE: image = "st-thumb-editor"; break;
+        case ETST_KO: image = "st-thumb-ko"; break;
+        case ETST_MYSTERY_BOUNTY: image = "st-thumb-mystery"; break;
+        case ETST_KALVIRA:
+        case ETST_ZEMRA:
+        case ETST_WILD: image = "st-thumb-kalvira"; break;
+        case ETST_SIXPLUS: image = "st-thumb-6plus"; break;
+        default: break;
+        }
+    }
+    // These three show their own picture whatever the theme key.
+    if (type == ETST_SPECIAL)
+        image = "st-thumb-special";
+    else if (type == ETST_MONTE_CARLO)
+        image = "st-thumb-montecarlo";
+    else if (type == ETST_LAS_VEGAS)
+        image = "st-thumb-vegas";
+    return QUrl(QStringLiteral("qrc:/Images/TableThemesEditor/") + QLatin1String(image));
+}
+
 bool CTableStyleDecoder::IsEditableFromSettings(ETableStyleType type)
 {
     return type == ETST_CASH || type == ETST_SPEED || type == ETST_MTT || type == ETST_SNG || type == ETST_KO;

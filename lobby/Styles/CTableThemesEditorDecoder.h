@@ -32,6 +32,14 @@ public:
     // "background=<n>;pattern=<n>;felt=<n>;"
     static std::string GetTableThemesEditorSettingsValue(const STableThemeEditorSettingsData& data);
     static STableThemeEditorSettingsData GetTableThemesEditorSettingsData(const std::string& value);
+    // Configuration keys of felt and background colours 1-18; empty otherwise.
+    static std::string GetBackgroundColorId(int id);
+    static std::string GetFeltColorId(int id);
+    // Pattern images 1-12 (on the table, and the thumbnail); empty otherwise.
+    static QString GetPatternImageTable(int id);
+    static QString GetPatternImageSettings(int id);
+    // The label shown in the editor (text references); empty outside 0-4.
+    static QString GetTableTypeLabel(ETableThemeEditorType type);
     // The setting the type's choices are stored under; empty outside 0-4.
     static QString GetTableTypeSettingsKey(ETableThemeEditorType type);
     // The table style the type themes; -1 outside 0-4.

@@ -1,44 +1,62 @@
 #include "lobby/Translation/CPokerTranslator.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
-#include <QThread>
-#include <QTranslator>
+#include <QJSEngine>
 
 namespace {
 
 const char* ModulePrefix(int module)
 {
     switch (module) {
-    case ETM_SHARED:
-        return ":/languages/languages/shared_lang_";
-    case ETM_SHARED_MOBILE:
-        return ":/languages/languages/specific_mobile_lang_";
-    case ETM_BRAND_TRANSLATIONS:
-        return ":/languages/languages/translations_brand_lang_";
-    case ETM_CLIENT_TRANSLATIONS:
-        return ":/languages/languages/client_translation_lang_";
-    default:
-        return nullptr;
+    case ETM_SHARED: return ":/languages/languages/shared_lang_";
+    case ETM_SHARED_MOBILE: return ":/languages/languages/specific_mobile_lang_";
+    case ETM_BRAND_TRANSLATIONS: return ":/languages/languages/translations_brand_lang_";
+    case ETM_CLIENT_TRANSLATIONS: return ":/languages/languages/client_translation_lang_";
+    default: return nullptr;
     }
 }
 
-// Every id means the same text wherever it is asked: the context is dropped.
-class CPokerCustomTranslator : public QTranslator
+// Texts held in memory, context-free like the catalogues.
+class CTextsTranslator : public QTranslator
 {
 public:
-    QString translate(const char*, const char* sourceText, const char* disambiguation, int n) const override
+    explicit CTextsTranslator(QHash<QString, QString> texts) : m_texts(std::move(texts)) {}
+    QString translate(const char*, const char* sourceText, const char*, int) const override
     {
-        return QTranslator::translate("", sourceText, disambiguation, n);
+        return m_texts.value(QString::fromUtf8(sourceText));
     }
+    bool isEmpty() const override { return m_texts.isEmpty(); }
+    const QHash<QString, QString>& Texts() const { return m_texts; }
+
+private:
+    QHash<QString, QString> m_texts;
 };
 
 } // namespace
 
+QString CPokerCustomTranslator::translate(const char*, const char* sourceText, const char* disambiguation,
+                                          int n) const
+{
+    return QTranslator::translate("", sourceText, disambiguation, n);
+}
+
 CPokerTranslator* CPokerTranslator::Instance(QQmlEngine*, QJSEngine*)
 {
-    static CPokerTranslator* translator = new CPokerTranslator;
-    return translator;
+    static CPokerTranslator* s_pTranslator = [] {
+        auto* translator = new CPokerTranslator;
+        QJSEngine::setObjectOwnership(translator, QJSEngine::CppOwnership);
+        return translator;
+    }();
+    return s_pTranslator;
+}
+
+CPokerTranslator::CPokerTranslator()
+{
+    for (auto& translator : m_pModuleTranslators)
+        translator = std::make_unique<CPokerCustomTranslator>();
+    // Automatic: from another thread the reload is queued to this one with
+    // its own copy of the code.
+    connect(this, &CPokerTranslator::signalSetLanguage, this, &CPokerTranslator::slotSetLanguage, Qt::AutoConnection);
 }
 
 QString CPokerTranslator::GetCurrentLanguage() const
@@ -53,25 +71,14 @@ void CPokerTranslator::SetLanguage(const QString& language)
         QWriteLocker lock(&m_lock);
         m_sLanguage = language;
     }
-    // Catalogues are loaded and installed on the GUI thread only.
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() != app->thread()) {
-        QMetaObject::invokeMethod(this, [this, language] { ReloadModules(language); }, Qt::QueuedConnection);
-        return;
-    }
-    ReloadModules(language);
+    emit signalSetLanguage(language);
 }
 
-void CPokerTranslator::ReloadModules(const QString& language)
+void CPokerTranslator::slotSetLanguage(QString sLanguage)
 {
-    QList<int> modules;
-    {
-        QReadLocker lock(&m_lock);
-        modules = m_lstModules;
-    }
-    for (int module : modules)
-        InstallTranslatorModule(ETranslatableModules(module), language);
-    emit languageChanged();
+    for (int module : GetTranslatableModules())
+        InstallTranslatorModule(ETranslatableModules(module), sLanguage);
+    emit signalLanguageChanged();
 }
 
 void CPokerTranslator::AddTranslatableModule(ETranslatableModules module)
@@ -82,8 +89,14 @@ void CPokerTranslator::AddTranslatableModule(ETranslatableModules module)
 
 void CPokerTranslator::RemoveTranslatableModule(ETranslatableModules module)
 {
-    QWriteLocker lock(&m_lock);
-    m_lstModules.removeOne(int(module));
+    bool gone = false;
+    {
+        QWriteLocker lock(&m_lock);
+        gone = m_lstModules.removeOne(int(module)) && !m_lstModules.contains(int(module));
+    }
+    // A family no longer listed must not keep answering from its old catalogue.
+    if (gone && ModulePrefix(int(module)) && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(m_pModuleTranslators[int(module)].get());
 }
 
 bool CPokerTranslator::ContainsTranslatableModule(ETranslatableModules module) const
@@ -103,28 +116,34 @@ bool CPokerTranslator::InstallTranslatorModule(ETranslatableModules module, cons
     const char* prefix = ModulePrefix(int(module));
     if (!prefix)
         return false;
-    std::unique_ptr<QTranslator>& translator = m_pModuleTranslators[int(module)];
-    if (!translator)
-        translator = std::make_unique<CPokerCustomTranslator>();
+    CPokerCustomTranslator* translator = m_pModuleTranslators[int(module)].get();
     // QTranslator::load falls back to shorter names (fr_CA -> fr -> none).
     if (!translator->load(QString::fromLatin1(prefix) + language))
         return false;
     if (QCoreApplication::instance())
-        QCoreApplication::installTranslator(translator.get());
+        QCoreApplication::installTranslator(translator);
     return true;
 }
 
 void CPokerTranslator::SetTexts(const QHash<QString, QString>& texts)
 {
+    std::unique_ptr<QTranslator> next = texts.isEmpty() ? nullptr : std::make_unique<CTextsTranslator>(texts);
+    if (QCoreApplication::instance()) {
+        if (next)
+            QCoreApplication::installTranslator(next.get());
+        if (m_pTexts)
+            QCoreApplication::removeTranslator(m_pTexts.get());
+    }
     QWriteLocker lock(&m_lock);
-    m_texts = texts;
+    m_pTexts = std::move(next);
 }
 
 QString CPokerTranslator::GetText(const QString& id, bool* found) const
 {
     QReadLocker lock(&m_lock);
-    const auto it = m_texts.constFind(id);
+    const auto* texts = static_cast<const CTextsTranslator*>(m_pTexts.get());
+    const bool has = texts && texts->Texts().contains(id);
     if (found)
-        *found = it != m_texts.constEnd();
-    return it != m_texts.constEnd() ? *it : QString();
+        *found = has;
+    return has ? texts->Texts().value(id) : QString();
 }

@@ -4,6 +4,7 @@
 #include "HandlerTestSupport.h"
 
 #include "PokerCommon/Config/PokerConfig.h"
+#include "PokerCommon/Helpers/HelpersConfig.h"
 #include "PokerCommon/DataStore/CServerConfig.h"
 #include "PokerCommon/Xml/CXMLWrapperInterface.h"
 #include "lobby/Styles/CPokerStyles.h"
@@ -69,12 +70,16 @@ protected:
     {
         QFile::remove(CCommonHandler::GetDefaultConfigPath());
         m_savedLanguages = getPokerStylesFunction()->languages;
-        getPokerStylesFunction()->languages = {"en", "de", "it"};
+        // The styles record takes the offered languages from the configuration
+        // while the handler is made.
+        m_languagesConfig = WriteLanguagesConfig();
+        SetHelpersConfigForTest(m_languagesConfig.get());
         CHandlerFixture::SetUp();
     }
     void TearDown() override
     {
         CHandlerFixture::TearDown();
+        SetHelpersConfigForTest(nullptr);
         getPokerStylesFunction()->languages = m_savedLanguages;
         QFile::remove(CCommonHandler::GetDefaultConfigPath());
     }
@@ -99,7 +104,22 @@ protected:
     QTemporaryDir m_configDir;
     int m_configCount = 0;
     std::unique_ptr<PokerConfig> m_config;
+    std::unique_ptr<PokerConfig> WriteLanguagesConfig()
+    {
+        const QString path = m_configDir.filePath("poker_config_languages.xml");
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<poker_config><param name=\"settings.languages\">"
+                       "<param name=\"1\">en</param><param name=\"2\">de</param><param name=\"3\">it</param>"
+                       "</param></poker_config>\n");
+        file.close();
+        auto config = std::make_unique<PokerConfig>(path.toStdWString());
+        config->load();
+        return config;
+    }
+
     std::vector<std::string> m_savedLanguages;
+    std::unique_ptr<PokerConfig> m_languagesConfig;
 };
 
 TEST_F(HandlerConstructionTest, ConstructionStoresTheLoadedSettingsAsSystemSettingsAndTheStartValues)
@@ -119,7 +139,7 @@ TEST_F(HandlerConstructionTest, ConstructionStoresTheLoadedSettingsAsSystemSetti
     EXPECT_FALSE(data->GetSoftwareSerial().empty());
     EXPECT_EQ(getPokerStylesFunction()->casinoName, m_pHandler->GetServerConfig().m_sCasinoName);
     // Not configured in the shipped configuration.
-    EXPECT_EQ(getPokerStylesFunction()->updateCheckUrlId, "macos_update_appstore");
+    EXPECT_EQ(getPokerStylesFunction()->updateAppUrlId, "macos_update_appstore");
     EXPECT_EQ(m_pHandler->GetZMRJackpotUpdateTime(), -1);
     EXPECT_EQ(m_pHandler->GetZMRJackpotUpdatePercentage(), -1.0);
     EXPECT_EQ(m_pHandler->GetZMRJackpotUpdateInterval(), -1);

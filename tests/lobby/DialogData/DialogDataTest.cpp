@@ -2,6 +2,9 @@
 #include "lobby/DialogData/CPokerDialogData.h"
 #include "lobby/DialogData/CPokerDialogDataBody.h"
 #include "lobby/DialogData/CPokerDialogDataFooter.h"
+#include "lobby/DialogData/CPokerDialogDataHeader.h"
+
+#include <QQuickItem>
 
 #include <QObject>
 #include <gtest/gtest.h>
@@ -162,4 +165,139 @@ TEST(PokerDialogDataBodyTest, IconNumbersPickImagesOrHide)
     EXPECT_EQ(body.GetIconUrl().toString(), "qrc:/Images/Dialogs/message_icon_001");
     body.SetIcon(0);
     EXPECT_FALSE(body.GetIconVisible());
+}
+
+namespace {
+
+// Emissions of a notify signal when a setter is called twice with one value.
+template <typename Object, typename Signal, typename Set>
+int EmitsForTwoEqualWrites(Object& object, Signal signal, Set set)
+{
+    int count = 0;
+    QObject context;
+    QObject::connect(&object, signal, &context, [&count] { ++count; });
+    set();
+    set();
+    return count;
+}
+
+} // namespace
+
+TEST(PokerDialogDataTest, DefaultsAndWhichSettersAlwaysSignal)
+{
+    CPokerDialogData data;
+    EXPECT_DOUBLE_EQ(data.GetOpacity(), 0.0);
+    EXPECT_DOUBLE_EQ(data.GetFadeOpacity(), 0.5);
+    EXPECT_TRUE(data.ShouldCutBackgroundImage() && data.GetEnableOpacityAnimation() && data.GetHasBorder() &&
+                data.GetCloseFromTaskBarEnabled());
+    EXPECT_FALSE(data.GetVisible() || data.GetParentVisible() || data.GetMobileModal() || data.GetIsOnTable() ||
+                 data.GetPopIconActive() || data.GetHasCustomBackground() || data.GetHeaderIconVisible());
+    EXPECT_EQ(data.GetBackgroundImageUrl().toString(), "qrc:/Images/dialogs-bg-image");
+    EXPECT_EQ(data.GetParentWidth(), 0);
+    EXPECT_EQ(data.GetParent(), nullptr);
+
+    // Twice the same value: "always" setters signal twice, the others once.
+    EXPECT_EQ(EmitsForTwoEqualWrites(data, &CPokerDialogData::signalVisibleChanged, [&] { data.SetVisible(true); }), 2);
+    EXPECT_EQ(EmitsForTwoEqualWrites(data, &CPokerDialogData::signalParentVisibleChanged, [&] { data.SetParentVisible(true); }), 1);
+    EXPECT_EQ(EmitsForTwoEqualWrites(data, &CPokerDialogData::signalOpacityChanged, [&] { data.SetOpacity(1); }), 2);
+    EXPECT_EQ(EmitsForTwoEqualWrites(data, &CPokerDialogData::signalFadeOpacityChanged, [&] { data.SetFadeOpacity(0.5); }), 0);
+    EXPECT_EQ(EmitsForTwoEqualWrites(data, &CPokerDialogData::signalParentWidthChanged, [&] { data.SetParentWidth(3); }), 2);
+    EXPECT_EQ(EmitsForTwoEqualWrites(data, &CPokerDialogData::signalPopIconURLChanged, [&] { data.SetPopIconURL(QUrl("qrc:/p")); }), 1);
+
+    // The parent item is held weakly: gone with its window.
+    auto* item = new QQuickItem;
+    data.SetParent(item);
+    EXPECT_EQ(data.GetParent(), item);
+    delete item;
+    EXPECT_EQ(data.GetParent(), nullptr);
+    EXPECT_EQ(data.metaObject()->property(data.metaObject()->indexOfProperty("dOpacity")).isWritable(), false);
+}
+
+TEST(PokerDialogDataHeaderTest, CountdownWalksTheTimerModel)
+{
+    CPokerDialogDataHeader header;
+    EXPECT_EQ(header.GetTimeOutLeft(), -1);
+    int indexSignals = 0, leftSignals = 0, progressSignals = 0, starts = 0;
+    QObject::connect(&header, &CPokerDialogDataHeader::signalTimerModelIndexChanged, [&] { ++indexSignals; });
+    QObject::connect(&header, &CPokerDialogDataHeader::signalTimeOutLeftChanged, [&] { ++leftSignals; });
+    QObject::connect(&header, &CPokerDialogDataHeader::signalTimerProgressChanged, [&] { ++progressSignals; });
+    QObject::connect(&header, &CPokerDialogDataHeader::signalStartTimerAnimation, [&] { ++starts; });
+    header.SetTimeOutLeft(-1);
+    EXPECT_EQ(leftSignals + progressSignals, 0);
+
+    header.StartTimerAnimation(3);
+    EXPECT_EQ(header.GetTimerModel(), (QStringList{"3", "2", "1"}));
+    EXPECT_EQ(header.GetTimeOutTotal(), 3);
+    EXPECT_DOUBLE_EQ(header.GetTimerProgress(), 1.0);
+    EXPECT_EQ(header.GetTimerModelIndex(), 0);
+    EXPECT_EQ(starts, 1);
+    progressSignals = 0;
+
+    header.SetTimeOutLeft(3);
+    EXPECT_EQ(leftSignals, 1);
+    EXPECT_EQ(progressSignals, 1);
+    EXPECT_EQ(indexSignals, 0);
+    header.SetTimeOutLeft(3);
+    EXPECT_EQ(progressSignals, 1); // unchanged: nothing at all
+    header.SetTimeOutLeft(1);
+    EXPECT_EQ(header.GetTimerModelIndex(), 2);
+    EXPECT_DOUBLE_EQ(header.GetTimerProgress(), 1.0 / 3.0);
+    header.SetTimeOutLeft(0);
+    EXPECT_EQ(header.GetTimerModelIndex(), 3);
+    EXPECT_DOUBLE_EQ(header.GetTimerProgress(), 0.0);
+
+    header.StartTimerAnimation(0);
+    EXPECT_TRUE(header.GetTimerModel().isEmpty());
+    header.SetTimeOutLeft(5);
+    EXPECT_DOUBLE_EQ(header.GetTimerProgress(), 1.0);
+
+    int custom = 0;
+    QObject::connect(&header, &CPokerDialogDataHeader::signalHasTitleCustomColorChanged, [&] { ++custom; });
+    header.SetTitleColor(Qt::yellow);
+    EXPECT_TRUE(header.GetHasTitleCustomColor());
+    EXPECT_EQ(header.GetTitleColor(), QColor(Qt::yellow));
+    EXPECT_EQ(custom, 1);
+    const QMetaObject* meta = header.metaObject();
+    EXPECT_TRUE(meta->property(meta->indexOfProperty("sHeaderText")).isWritable());
+    EXPECT_FALSE(meta->property(meta->indexOfProperty("timerModel")).isWritable());
+    EXPECT_FALSE(meta->property(meta->indexOfProperty("bPopIconActive")).isWritable());
+}
+
+TEST(PokerDialogDataFooterTest, DefaultsSignalsAndTheRegulationRelay)
+{
+    CPokerDialogDataFooter footer;
+    EXPECT_EQ(footer.GetLeftButtonId(), -1);
+    EXPECT_FALSE(footer.GetCheckBoxChecked() || footer.GetButtonsVisible() || footer.GetSingleLandscapeButton());
+    EXPECT_EQ(EmitsForTwoEqualWrites(footer, &CPokerDialogDataFooter::signalButtonsVisibleChanged, [&] { footer.SetButtonsVisible(true); }), 2);
+    EXPECT_EQ(EmitsForTwoEqualWrites(footer, &CPokerDialogDataFooter::signalLeftButtonIdChanged, [&] { footer.SetLeftButtonId(-1); }), 0);
+    EXPECT_EQ(EmitsForTwoEqualWrites(footer, &CPokerDialogDataFooter::signalCheckBoxTextChanged, [&] { footer.SetCheckBoxText("x"); }), 1);
+
+    QString clicked;
+    QObject::connect(&footer, &CPokerDialogDataFooter::signalRegulationIconClicked, [&](const QString& url) { clicked = url; });
+    emit footer.GetRegulationsData()->signalRegulationIconClicked("https://regulator.example/");
+    EXPECT_EQ(clicked, "https://regulator.example/");
+
+    const QMetaObject* meta = footer.metaObject();
+    for (const char* name : {"pRegulationsData", "buttonsModel"})
+        EXPECT_FALSE(meta->property(meta->indexOfProperty(name)).isWritable()) << name;
+    for (const char* name : {"bSeparatorVisible", "iLeftButtonId", "sCheckBoxText", "bSingleLandscapeButton"})
+        EXPECT_TRUE(meta->property(meta->indexOfProperty(name)).isWritable()) << name;
+}
+
+TEST(PokerDialogDataBodyTest, ParametersFlagsAndWebContent)
+{
+    CPokerDialogDataBody body;
+    const QVariantList params{QVariantMap{{"@x", 1}}};
+    body.SetBodyTextParams(params);
+    EXPECT_EQ(EmitsForTwoEqualWrites(body, &CPokerDialogDataBody::signalBodyTextParamsChanged, [&] { body.SetBodyTextParams(params); }), 0);
+    EXPECT_EQ(EmitsForTwoEqualWrites(body, &CPokerDialogDataBody::signalSpanishSessionActiveChanged, [&] { body.SetSpanishSessionActive(false); }), 2);
+    EXPECT_EQ(EmitsForTwoEqualWrites(body, &CPokerDialogDataBody::signalHasFooterChanged, [&] { body.SetHasFooter(true); }), 1);
+
+    CPokerDialogDataBodyWebContent web;
+    std::vector<QString> html;
+    QObject::connect(&web, &CPokerDialogDataBodyWebContent::signalLoadHtmlString, [&](const QString& h) { html.push_back(h); });
+    web.SetHtmlBody("<b>x</b>");
+    web.SetHtmlBody("<b>x</b>");
+    EXPECT_EQ(html.size(), 2u);
+    EXPECT_EQ(EmitsForTwoEqualWrites(web, &CPokerDialogDataBodyWebContent::signalClientTrackingIDChanged, [&] { web.SetClientTrackingID("id"); }), 2);
 }

@@ -122,3 +122,28 @@ TEST(PokerSoundsTest, RealSoundEffectStartsAndStops)
     EXPECT_TRUE(player.StopSound());
     EXPECT_FALSE(effect->isPlaying());
 }
+
+TEST(PokerSoundsTest, AfterDestoryPlaysAreIgnoredAndStopsStillReturn)
+{
+    CPokerSounds player(":/Sounds/none");
+    player.Destory();
+    EXPECT_EQ(player.GetSoundEffect(), nullptr);
+    player.PlayWidgetSound(0.5);
+    QCoreApplication::sendPostedEvents(&player, CPokerSounds::kPlayEventType);
+    // A stop from a worker is still confirmed by the GUI thread.
+    std::atomic<int> result{-1};
+    std::thread worker([&] { result = player.StopSound() ? 1 : 0; });
+    ASSERT_TRUE(SpinUntil([&] { return result.load() != -1; }, 10000));
+    worker.join();
+    EXPECT_EQ(result.load(), 1);
+    EXPECT_TRUE(player.StopSound()); // on its own thread: nothing to stop
+}
+
+TEST(PokerSoundsTest, ASoundNotReadyIsNotStarted)
+{
+    CPokerSounds player(":/Sounds/none");
+    EXPECT_FALSE(player.GetSoundEffect()->CanBePlayed());
+    player.PlayWidgetSound(0.3);
+    QCoreApplication::sendPostedEvents(&player, CPokerSounds::kPlayEventType);
+    EXPECT_FALSE(player.GetSoundEffect()->isPlaying());
+}

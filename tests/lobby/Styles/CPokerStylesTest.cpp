@@ -1,9 +1,13 @@
 #include "lobby/Styles/CPokerStyles.h"
 
 #include <QFile>
+#include <atomic>
+#include <thread>
+#include <QResource>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/ResourcesDir.h"
 #include "tests/PokerCommon/Helpers/HelpersTestSupport.h"
 
 using namespace helpers_test;
@@ -55,12 +59,90 @@ TEST(CPokerStyles, DefaultsWhenAbsentOrStylesFileMissing)
 
     ScopedTestConfig empty("");
     CPokerStyles notOpened;
-    notOpened.moneyFormat.currencySignFront = true;
+    notOpened.riverJackpotHands.RJPair = {"x"};
     notOpened.LoadPokerStylesConfig(dir.path() + "/missing.xml");
-    EXPECT_TRUE(notOpened.moneyFormat.currencySignFront); // nothing read
+    // An unreadable styles file costs only what it holds: the configuration is
+    // still read (an absent flag reads false), the river jackpot cards stay.
+    EXPECT_FALSE(notOpened.moneyFormat.currencySignFront);
+    EXPECT_EQ(notOpened.riverJackpotHands.RJPair, std::vector<std::string>{"x"});
     CPokerStyles opened;
     opened.LoadPokerStylesConfig(WriteStylesFile(dir));
     EXPECT_FALSE(opened.moneyFormat.currencySignFront); // absent key reads false
 
     EXPECT_EQ(CPokerStyles::Get(), getPokerStylesFunction());
+}
+
+TEST(CPokerStyles, LoadsUrlIdsFlagsPatternsLanguagesAndRiverJackpotCards)
+{
+    ScopedTestConfig config(R"(<param name="cashierUrlID">cashier_v2</param>
+        <param name="contactUsOnlineUrlId">contact_on</param>
+        <param name="cashierExternal">true</param>
+        <param name="externalHelp">True</param>
+        <param name="useGamesCustomSorting">true</param>
+        <param name="pointOnTheTable">12abc</param>
+        <param name="registerNowWindowWidth">1024</param>
+        <param name="premiumTablesFilter"><param name="b">gold</param><param name="a">silver</param></param>
+        <param name="settings.languages"><param name="1">en</param><param name="2">de</param></param>
+        <param name="dateTimeFormat"><param name="hoursToMinutes">%H:%M</param>
+            <param name="gameBox_LR_timeFormat">hh:mm</param></param>)");
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/styles.xml";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // RJFlush deep in the tree, twice (the first wins); RJPair without cards.
+    file.write("<root><a><b><RJFlush><c>h2</c><c>h3</c><c></c></RJFlush></b></a>"
+               "<RJFlush><c>s9</c></RJFlush><RJPair/></root>");
+    file.close();
+
+    CPokerStyles styles;
+    styles.LoadPokerStylesConfig(path);
+    EXPECT_EQ(styles.cashierUrlID, "cashier_v2");
+    EXPECT_EQ(styles.myAccountUrlID, ""); // a missing key replaces the default
+    EXPECT_EQ(styles.contactUsOnlineUrlId, "contact_on");
+    EXPECT_TRUE(styles.cashierExternal);
+    EXPECT_FALSE(styles.externalHelp);
+    EXPECT_TRUE(styles.useGamesCustomSorting);
+    EXPECT_EQ(styles.pointOnTheTable, 12);
+    EXPECT_EQ(styles.registerNowWindowWidth, "1024");
+    EXPECT_EQ(styles.registerNowWindowHeight, "");
+    EXPECT_EQ(styles.premiumTablesFilter, (std::vector<std::string>{"silver", "gold"})); // by child name
+    EXPECT_EQ(styles.languages, (std::vector<std::string>{"en", "de"}));
+    EXPECT_EQ(styles.dateTimeFormats.hoursToMinutes, "%H:%M");
+    EXPECT_EQ(styles.lobby.gameBox_LR_timeFormat, "hh:mm");
+    EXPECT_EQ(styles.riverJackpotHands.RJFlush, (std::vector<std::string>{"h2", "h3", ""}));
+    EXPECT_TRUE(styles.riverJackpotHands.RJPair.empty());
+    EXPECT_EQ(styles.riverJackpotHands.RJRoyalFlush, (std::vector<std::string>{"ha", "hk", "hq"}));
+    EXPECT_EQ(styles.riverJackpotIconId, "mobile_river_jackpot_icon");
+    EXPECT_EQ(styles.closeLoginModuleDelay, 15);
+}
+
+TEST(CPokerStyles, CasinoNameIsReplacedWhileOtherThreadsReadIt)
+{
+    CPokerStyles styles;
+    std::atomic<bool> stop{false};
+    std::thread reader([&] {
+        while (!stop) {
+            const std::string name = styles.casinoName;
+            EXPECT_TRUE(name.empty() || name == std::string(64, 'a') || name == std::string(64, 'b'));
+        }
+    });
+    for (int i = 0; i < 2000; ++i)
+        styles.casinoName = std::string(64, i % 2 ? 'a' : 'b');
+    stop = true;
+    reader.join();
+    EXPECT_EQ(styles.casinoName, std::string(64, 'a'));
+}
+
+TEST(CPokerStyles, ShippedStylesFileHoldsEveryRiverJackpotHand)
+{
+    ScopedTestConfig config("");
+    QResource::registerResource(PokerPlatform::ResourcePackagePath("PokerShared.rcc"));
+    ASSERT_TRUE(QFile::exists(":/xml/poker_styles.xml"));
+    CPokerStyles styles;
+    styles.riverJackpotHands = SRiverJackpotHandCards{{}, {}, {}, {}, {}, {}, {}, {}};
+    styles.LoadPokerStylesConfig();
+    const SRiverJackpotHandCards defaults;
+    EXPECT_EQ(styles.riverJackpotHands.RJRoyalFlush, defaults.RJRoyalFlush);
+    EXPECT_EQ(styles.riverJackpotHands.RJStraight, defaults.RJStraight);
+    EXPECT_EQ(styles.riverJackpotHands.RJPerfectPair, defaults.RJPerfectPair);
 }

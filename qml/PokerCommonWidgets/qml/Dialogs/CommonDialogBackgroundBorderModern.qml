@@ -1,7 +1,11 @@
+// The classic look's dialog border.
 import QtQuick
+import PokerStyles 1.0
+import PokerFont 1.0
 
 Rectangle {
     color: "transparent"
+    radius: PokerFont.radius
     border.width: 1
-    border.color: "#5f6368"
+    border.color: PokerStyles.clientRedesignDialogsTableRowDisabledColor
 }

@@ -1,69 +1,128 @@
-// Footer of a common dialog: separator and the row of buttons; a click
-// reports the button's id.
+// Footer of a generic dialog: separator, a left button apart from the row, a
+// check box and the row of buttons from the buttons model; a click reports
+// the button's id.
 import QtQuick
 import PokerDialogDataFooter 1.0
+import PokerStyles 1.0
+import PokerFont 1.0
 import TranslationHelper 1.0
+import Translator 1.0
+import "../Common"
 
 Item {
     id: footer
 
-    implicitHeight: 64
+    property url buttonsQmlUrl: ""
+
+    implicitHeight: PokerFont.buttonHeight + 2 * PokerFont.margin
 
     PokerDialogDataFooter {
         id: footerData
         objectName: "pokerDialogDataFooter"
     }
 
+    Connections {
+        target: footerData
+        function onSignalSetButtonsQmlURL(qmlURL) {
+            footer.buttonsQmlUrl = qmlURL
+        }
+    }
+
     Rectangle {
         anchors.top: parent.top
-        width: parent.width
-        height: 1
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: PokerFont.margin
+        anchors.rightMargin: PokerFont.margin
+        height: PokerFont.separatorHeight
         visible: footerData.bSeparatorVisible
-        color: "#3c4043"
+        color: PokerStyles.clientRedesignDialogsTableRowDisabledColor
+    }
+
+    PokerButton {
+        id: leftButton
+        objectName: "commonDialogLeftButton"
+        anchors.left: parent.left
+        anchors.leftMargin: PokerFont.margin
+        anchors.verticalCenter: parent.verticalCenter
+        visible: footerData.bLeftButtonVisible
+        sText: footerData.sLeftButtonText
+        bCallToAction: footerData.bLeftButtonCallToAction
+        border.color: footerData.bLeftButtonDepositAlert ? PokerStyles.clientSpecialColor : Qt.lighter(color, 1.25)
+        onClicked: footerData.signalButtonClicked(footerData.iLeftButtonId)
+    }
+
+    Row {
+        id: checkBox
+        objectName: "commonDialogCheckBox"
+        anchors.left: leftButton.visible ? leftButton.right : parent.left
+        anchors.leftMargin: PokerFont.margin
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: PokerFont.spacing
+        visible: footerData.bCheckBoxVisible
+
+        function activate() {
+            footerData.signalCheckBoxChecked(!footerData.bCheckBoxChecked)
+        }
+
+        Rectangle {
+            width: 16
+            height: 16
+            radius: 2
+            color: PokerStyles.clientRedesignDialogsInputColor
+            border.width: 1
+            border.color: PokerStyles.clientRedesignDialogsTableRowDisabledColor
+            Text {
+                anchors.centerIn: parent
+                color: PokerStyles.clientSpecialColor
+                font.pixelSize: PokerFont.normalPixelSize
+                text: footerData.bCheckBoxChecked ? "\u2713" : ""
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: checkBox.activate()
+            }
+        }
+        Text {
+            color: PokerStyles.clientSecondaryColor
+            font.family: PokerFont.family
+            font.pixelSize: PokerFont.normalPixelSize
+            text: Translator.languageChange + TranslationHelper.translate(footerData.sCheckBoxText)
+        }
     }
 
     Row {
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: PokerFont.margin
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
-        visible: footerData.bButtonsVisible
+        spacing: PokerFont.spacing
+        visible: footerData.bButtonsVisible && footer.buttonsQmlUrl.toString() === ""
 
         Repeater {
             model: footerData.buttonsModel
 
-            delegate: Rectangle {
+            delegate: PokerButton {
                 id: button
                 objectName: "commonDialogButton_" + model.buttonId
 
+                required property var model
                 property int buttonId: model.buttonId
                 property bool callToAction: model.callToAction
 
-                function activate() {
-                    if (model.bEnabled)
-                        footerData.signalButtonClicked(button.buttonId)
-                }
-
                 visible: model.bVisible
-                width: model.iButtonWidth
-                height: 32
-                radius: 4
-                color: callToAction ? (area.pressed ? "#1f6f2c" : "#2e8b3a") : (area.pressed ? "#2b2c2f" : "#3c4043")
-                opacity: model.bEnabled ? 1.0 : 0.5
-
-                Text {
-                    anchors.centerIn: parent
-                    color: "#ffffff"
-                    font.pixelSize: 13
-                    font.bold: button.callToAction
-                    text: TranslationHelper.translate(model.buttonText)
-                }
-                MouseArea {
-                    id: area
-                    anchors.fill: parent
-                    onClicked: button.activate()
-                }
+                width: footerData.bSingleLandscapeButton ? footer.width - 2 * PokerFont.margin : model.iButtonWidth
+                sText: model.buttonText
+                bCallToAction: model.callToAction
+                bEnabled: model.bEnabled
+                onClicked: footerData.signalButtonClicked(button.buttonId)
             }
         }
+    }
+
+    // A buttons component of the program's choice replaces the row.
+    Loader {
+        anchors.fill: parent
+        active: footer.buttonsQmlUrl.toString() !== ""
+        source: footer.buttonsQmlUrl
     }
 }

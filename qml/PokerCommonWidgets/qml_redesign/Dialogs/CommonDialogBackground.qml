@@ -1,9 +1,12 @@
-// Background of the redesigned dialog: the dialog's background picture.
+// Background of the redesigned dialog: the dialog's background picture over
+// the dialog surface.
 import QtQuick
+import PokerStyles 1.0
+import PokerFont 1.0
 
 Rectangle {
-    color: "#16181d"
-    radius: 8
+    color: PokerStyles.clientRedesignDialogsTableRowColor
+    radius: 2 * PokerFont.radius
 
     Image {
         anchors.fill: parent
