@@ -18,6 +18,7 @@
 #include "PokerCommon/DataStore/SServerTime.h"
 #include "PokerCommon/Records/PokerGeometry.h"
 #include "PokerCommon/DataStore/SRegulationData.h"
+#include "PokerCommon/Records/SFreeBlindsData.h"
 #include "PokerCommon/Records/SUrlPack.h"
 // player notes
 #include "PokerCommon/HandHistory/SPlayerNoteData.h"
@@ -419,6 +420,10 @@ public:
         const auto it = m_mapRiverJackpotOptIns.find(jackpotCode);
         return it != m_mapRiverJackpotOptIns.end() && it->second;
     }
+    // The player's free blinds by id: a known id is updated, a new one added.
+    void CreateFreeBlind(const SFreeBlindsData& blind) { m_mapFreeBlinds[blind.m_iId] = blind; }
+    const std::map<long long, SFreeBlindsData>& GetFreeBlinds() const { return m_mapFreeBlinds; }
+    void ClearFreeBlinds() { m_mapFreeBlinds.clear(); }
     // Hands the player has played, as the server last counted them.
     void SetHandsPlayed(int hands) { m_iHandsPlayed = hands; }
     int GetHandsPlayed() const { return m_iHandsPlayed; }
@@ -617,6 +622,7 @@ private:
     bool m_bNotesChanged = false;
     int m_iPlayerNotesVersion = -1;
     int m_iHandsPlayed = 0;
+    std::map<long long, SFreeBlindsData> m_mapFreeBlinds;
     std::map<long long, bool> m_mapRiverJackpotOptIns;
     bool m_bUseDefaultColors = false;
     std::vector<SNotesLabel> m_vecNotesLabels;

@@ -14,6 +14,7 @@
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
 #include "PokerCommon/Logging/Log.h"
 #include "PokerCommon/Protocol/CProtoLayerFactory.h"
+#include "PokerCommon/Protocol/CProtoShareParser.h"
 #include "PokerCommon/Protocol/ProtoMessageAs.h"
 #include "notifications/Dialogs/CPokerOpenErrorDialogNotification.h"
 #include "notifications/Table/TableSideNotifications.h"
@@ -25,6 +26,7 @@
 #include "channel/freeblinds/subscribe_free_blinds_response.pb.h"
 #include "channel/freeblinds/unsubscribe_free_blinds_response.pb.h"
 #include "channel/general_table_message_event.pb.h"
+#include "channel/freeblinds/free_blinds_event.pb.h"
 #include "channel/riverjackpot/river_jackpot_opt_in_response.pb.h"
 #include "channel/speed_reconnect_response.pb.h"
 
@@ -310,4 +312,23 @@ void CRiverJackpotOptInResponseHandler::Handle(TMessage message)
         central->GetDataHolder()->UpdateRiverCollectionJackpotOptedIn(jackpot, optedIn);
     }
     central->NotifyAllTables(TShared(answer));
+}
+
+void CFreeBlindsEventHandler::Handle(TMessage message)
+{
+    const auto* event = ProtoMessageAs<gen::FreeBlindsEvent>(message);
+    CCommonHandler* central = Central();
+    if (!event || !central)
+        return;
+    LogEnter();
+    if (event->free_blinds().empty())
+        return;
+    for (const gen::FreeBlind& entry : event->free_blinds()) {
+        if (!entry.has_id())
+            continue;
+        SFreeBlindsData blind;
+        CProtoShareParser::ParseFreeBlind(blind, entry);
+        central->GetDataHolder()->CreateFreeBlind(blind);
+    }
+    central->UpdateTickets();
 }

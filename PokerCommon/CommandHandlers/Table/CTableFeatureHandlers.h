@@ -74,3 +74,10 @@ class CRiverJackpotOptInResponseHandler : public CPokerBaseCommandHandler
 public:
     void Handle(CPokerSharedPointer<CProtoLayerCommon> message) override;
 };
+
+// FreeBlindsEvent (93004): the player's free blinds, kept in the store.
+class CFreeBlindsEventHandler : public CPokerBaseCommandHandler
+{
+public:
+    void Handle(CPokerSharedPointer<CProtoLayerCommon> message) override;
+};

@@ -19,6 +19,7 @@
 #include "channel/client_acknowledge_event.pb.h"
 #include "channel/client_acknowledge_request.pb.h"
 #include "channel/finish_event.pb.h"
+#include "channel/freeblinds/free_blinds_event.pb.h"
 #include "channel/general_table_message_event.pb.h"
 #include "channel/labels/delete_label_response.pb.h"
 #include "channel/labels/get_labels_response.pb.h"
@@ -118,6 +119,7 @@ TEST(TableMessageHandlerRowsTest, EachRowHasItsHandlerAndNamesItsTable)
         {97311, "CImportNotesResponseHandler", -1},
         {60712, "CGeneralTableMessageEventHandler", -1},
         {60261, "CRiverJackpotOptInResponseHandler", -1},
+        {93004, "CFreeBlindsEventHandler", -1},
     };
     for (const Row& row : rows) {
         const SServerHandlerRow* listed = ServerHandlerRegistry::Find(row.id);
@@ -470,4 +472,19 @@ TEST_F(TableMessageHandlersTest, RiverJackpotOptInReachesEveryTable)
     ASSERT_NE(no, nullptr);
     EXPECT_FALSE(no->GetErrorMessage().empty());
     EXPECT_EQ(no->GetRiverJackpotCode(), 0);
+}
+
+TEST_F(TableMessageHandlersTest, FreeBlindsWithAnIdAreKept)
+{
+    ASSERT_TRUE(Open());
+    gen::FreeBlindsEvent event;
+    event.add_free_blinds()->set_id(1);
+    event.add_free_blinds();          // no id: ignored
+    gen::FreeBlind* second = event.add_free_blinds();
+    second->set_id(2);
+    second->mutable_value()->set_val(150);
+    second->mutable_value()->set_scale(2);
+    Receive(93004, event);
+    ASSERT_TRUE(WaitUntil([&] { return m_pHandler->GetDataHolder()->GetFreeBlinds().size() == 2; }));
+    EXPECT_EQ(m_pHandler->GetDataHolder()->GetFreeBlinds().at(2).m_iValue, 150);
 }
