@@ -164,26 +164,47 @@ CCommonHandler::~CCommonHandler()
 
 // ---- module tree root -------------------------------------------------------
 
-void CCommonHandler::ReadData(CPokerSharedPointer<RIraviShareCommunication> p)
+namespace {
+
+// The dispatch of a read-data or send-data object: logged, looked up by its
+// id, run on the caller's thread.
+template <class TData, class TId, class TGetId>
+void DispatchData(const char* entry, const CPokerSharedPointer<RIraviShareCommunication>& p, std::mutex& mutex,
+                  const std::map<TId, std::function<void(const CPokerSharedPointer<RIraviShareCommunication>&)>>& table,
+                  TGetId getId)
 {
-    auto* data = dynamic_cast<RIraviReadData*>(p.get());
+    const CPokerSharedPointer<RIraviShareCommunication> keep = p;
+    auto* data = dynamic_cast<TData*>(keep.get());
     if (!data) {
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "CCommonHandler::ReadData:: Unknown notification type[%d]\n", -1);
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "CCommonHandler::%s:: NULL pointer! \n", entry);
         return;
     }
-    TDataHandler handler;
+    const SModuleIdentity* identity = data->GetModuleIdentity();
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: id = %s module id[%d] code[%lld]\n", entry,
+        data->GetNotificationIDStr().c_str(), identity ? int(identity->m_eModuleType) : 0,
+        identity ? static_cast<long long>(identity->m_ullModuleCode) : 0LL);
+    const TId id = getId(*data);
+    std::function<void(const CPokerSharedPointer<RIraviShareCommunication>&)> handler;
     {
-        std::lock_guard<std::mutex> lock(m_handlersMutex);
-        const auto it = m_mapReadDataHandlers.find(data->GetReadDataID());
-        if (it != m_mapReadDataHandlers.end())
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto it = table.find(id);
+        if (it != table.end())
             handler = it->second;
     }
     if (!handler) {
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "CCommonHandler::ReadData:: Unknown notification type[%d]\n",
-            int(data->GetReadDataID()));
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "CCommonHandler::%s:: Unknown notification type[%d]\n", entry,
+            int(id));
         return;
     }
-    handler(p);
+    handler(keep);
+}
+
+} // namespace
+
+void CCommonHandler::ReadData(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    DispatchData<RIraviReadData>("ReadData", p, m_handlersMutex, m_mapReadDataHandlers,
+                                 [](const RIraviReadData& data) { return data.GetReadDataID(); });
 }
 
 void CCommonHandler::WriteData(CPokerSharedPointer<RIraviShareCommunication> p)
@@ -206,20 +227,8 @@ void CCommonHandler::WriteData(CPokerSharedPointer<RIraviShareCommunication> p)
 
 void CCommonHandler::SendData(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    auto* data = dynamic_cast<RIraviSendData*>(p.get());
-    TDataHandler handler;
-    if (data) {
-        std::lock_guard<std::mutex> lock(m_handlersMutex);
-        const auto it = m_mapSendDataHandlers.find(data->GetSendDataID());
-        if (it != m_mapSendDataHandlers.end())
-            handler = it->second;
-    }
-    if (!handler) {
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "CCommonHandler::SendData:: Unknown notification type[%d]\n",
-            data ? int(data->GetSendDataID()) : -1);
-        return;
-    }
-    handler(p);
+    DispatchData<RIraviSendData>("SendData", p, m_handlersMutex, m_mapSendDataHandlers,
+                                 [](const RIraviSendData& data) { return data.GetSendDataID(); });
 }
 
 bool CCommonHandler::NotifyDialogManager(CPokerSharedPointer<RIraviShareCommunication> p)
@@ -368,9 +377,10 @@ void CCommonHandler::InitiateCommonHandler()
     InitCommonHandlerGui();
     // 2. The server-message handler registry, complete before any thread reads it.
     InitCommandHandlersHolder();
-    // 3. Notification, read, write and send handler tables: InitNotificationHandlers(),
-    //    InitReadDataHandlers(), InitWriteDataHandlers(), InitSendDataHandlers() hook in here.
+    // 3. Notification, read, write and send handler tables: InitWriteDataHandlers() hooks in here.
     InitNotificationHandlers();
+    InitReadDataHandlers();
+    InitSendDataHandlers();
     // 4. Sounds.
     m_SoundManager.InitSoundObjects();
     {
@@ -460,8 +470,15 @@ void CCommonHandler::HandleDeepLink(const QString& url)
             "CCommonHandler::HandleDeepLink");
         return;
     }
-    std::lock_guard<std::mutex> lock(m_htcmdMutex);
-    m_vecPendingHtcmd.push_back(text.toStdString());
+    {
+        std::lock_guard<std::mutex> lock(m_htcmdMutex);
+        m_vecPendingHtcmd.push_back(text.toStdString());
+        m_vecPendingHtcmdOrigins.push_back(EHtcmdOrigin::DeepLink);
+        if (!m_bPublisherConnected)
+            return;
+    }
+    // The session is up: the link runs now.
+    RunKeptHtcmdCommands();
 }
 
 void CCommonHandler::ExecuteCommandlineHTCMD(const std::string& text)
@@ -470,6 +487,7 @@ void CCommonHandler::ExecuteCommandlineHTCMD(const std::string& text)
         return;
     std::lock_guard<std::mutex> lock(m_htcmdMutex);
     m_vecPendingHtcmd.push_back(text);
+    m_vecPendingHtcmdOrigins.push_back(EHtcmdOrigin::CommandLine);
 }
 
 std::vector<std::string> CCommonHandler::GetPendingHtcmdCommands()

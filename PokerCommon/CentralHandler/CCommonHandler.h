@@ -18,6 +18,9 @@
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
 #include "PokerCommon/CentralHandler/ENotificationToModule.h"
 #include "PokerCommon/CentralHandler/SCommonErrorDialogData.h"
+#include "PokerCommon/CentralHandler/SessionFlowData.h"
+#include "PokerCommon/Records/STrackabilityEventData.h"
+#include "PokerCommon/DataStore/CConnectionHealthData.h"
 #include "PokerCommon/GamesTab/EGamePropertiesAttr.h"
 #include "PokerCommon/Positioner/CTablePositioner.h"
 
@@ -36,6 +39,9 @@
 #include <vector>
 
 class QApplication;
+namespace com::corvalde::poker::protocols::generated {
+class ErrorInfo;
+}
 class QQmlApplicationEngine;
 class CQtConnectedTimer;
 class CQtCommonTimer;
@@ -241,6 +247,9 @@ public:
     bool RemoveMessageSendOnTimer(int classId);
 
     void InitCommandHandlersHolder();
+    // Seam for tests: handlers that take the place of registry rows, applied
+    // when the registry is filled at start (before the server thread runs).
+    void SetCommandHandlerOverridesForTests(TCommandHandlers overrides) { m_mapCommandHandlerOverrides = std::move(overrides); }
     const TCommandHandlers& GetCommandHandlers() const { return m_mapCommandHandlers; }
     CCommonTableHandler& GetTableHandler() { return *m_pTableHandler; }
     bool LoadServerConnection();
@@ -250,13 +259,147 @@ public:
     void SetServerConfig(const CServerConfig& config);
     RIraviServerConnection* GetServerConnection() const { return m_pServerConnection.load(); }
     CTimerWorker& GetTimerWorker() { return *m_pTimerWorker; }
-    bool SendAliveTimeoutPong();
-    bool SendClientServerHandshakeRequest();
-    bool SendPokerReconnectRequest();
     // Link up: the session opener (handshake, or reconnect when logged in),
     // once per open-socket sequence, then the writer is woken.
     void HandleConnected(bool connectedToAnotherCasino, int openSocketSequence);
     void HandleDisconnected();
+
+    // ---- session: requests, connection states, heart-beat, login, logout,
+    // postponed actions, "htcmd" commands and table opening
+    // (CCommonHandlerSessionRequests.cpp, CCommonHandlerSession.cpp,
+    // CCommonHandlerLogin.cpp, CCommonHandlerHtcmd.cpp, CCommonHandlerTables.cpp)
+    static long long NowMs();
+    bool SendClientServerHandshakeRequest();
+    // Empty when no message of the expected class could be made.
+    CPokerSharedPointer<CProtoLayerCommon> CreateRegisterClientRequest();
+    bool SendRegisterClientRequest();
+    bool SendRegisterLoggedInClientRequest(const std::string& nickname, bool isBeginner);
+    bool SendPokerReconnectRequest();
+    bool SendAliveTimeoutPing();
+    bool SendAliveTimeoutPong();
+    // Starts the once-a-minute server-time poll unless it runs; always true.
+    bool SendServerTimeRequest();
+    bool SendHeartBeatRequest(long long requestTimeMs);
+    void SendBadHeartBeatDebugInfo();
+    void SendPreviousDisconnectionDebugInfo();
+    bool SendJoinSpeedRoomRequest(const SSpeedTableData& data);
+
+    void HandleStateChanged(int socketState);
+    bool HandlePingTimeout();
+    // The disconnection window's restart choice from the reconnect counts.
+    void GetRestartChoice(bool& addRestart, bool& autoRestart);
+    void ProcessDisconnectUpdate(bool autoRestart);
+    void ProcessReconnectRetry();
+    void ProcessHeartBeatReconnectRetry();
+    void HandleOnDisconnectSocketDebugInfo(int openSocketSequence);
+    // The heart-beat watchdog with its settings; a period of 0 or less turns
+    // it off (and says so in the log).
+    void StartHeartBeatCheck(long long periodMs, const SHeartBeatReconnectConfig& config);
+    void StopHeartBeatCheck();
+    void ProcessHeartBeatCheck();
+    // An answer to the heart-beat request of that time arrived now.
+    void HandleHeartBeatResponse(long long requestTimeMs);
+    void HandleReconnectDebugInfo();
+    // The machine's specification goes to the server a while after login.
+    void SendClientSpecsRequest();
+    void SendVideoCardInfoToServer();
+    // The server restored the session: outage records reset, client
+    // registered again.
+    void OnReconnectAccepted();
+    // The server refused it: logged out, the handshake starts over.
+    void OnReconnectRefused();
+    void SetSessionLoggedIn();
+    void SetSessionLoggedOut();
+
+    // Login completion and postponed actions (run on the client and the
+    // server thread; the two lists share one lock).
+    void ForceLogin(EPostponedActions kind, const TPostponedParams& params);
+    void OpenLoginScreen();
+    void OnLoginComplete();
+    void ExecutePostponedActionsAfterLogin();
+    void ExecutePostponedActionsAfterLoginBalanceUpdate();
+    void AddPostponedActionAfterBalanceUpdate(EPostponedActions kind, const TPostponedParams& params);
+    void ExecutePostponedAction(EPostponedActions kind, TPostponedParams& params);
+    void ClearPostponedActions();
+    size_t GetPostponedActionsCount();
+    void CloseLoginModuleOnTimer();
+    void RemoveCloseLoginModuleOnTimer();
+    void CreateLoginTimeOutDialog();
+    void SetForcedLogoutBlock(bool block) { m_bForcedLogoutBlock = block; }
+    // The session reset of a logout.
+    void HandleLogOut(bool forced, bool forceLogoutFlag);
+    void ForceCloseDialogsOnLogout();
+    void CloseAllTables();
+    void CloseAllTournamentLobbies();
+
+    // "htcmd" commands. Commands that move money coming from outside the
+    // client wait for the player's confirmation (ConfirmHtcmd).
+    void HandleHtcmd(const std::map<std::string, std::string>& command, EHtcmdOrigin origin = EHtcmdOrigin::Client);
+    static std::string FindCaseInsensitive(const std::map<std::string, std::string>& command, std::string key);
+    static bool IsMoneyMovingHtcmd(const std::map<std::string, std::string>& command);
+    // The player's answer to a confirmation asked by HandleHtcmd.
+    bool ConfirmHtcmd(const std::string& confirmationId, bool accepted);
+    // First acceptance of the client's registration by the lobby publisher:
+    // the start command runs now, once, and so do the deep links kept.
+    void OnPublisherConnect();
+    // Closes the active subscriptions of the type (EAST_OTHER: all); an
+    // entry whose closing request could not go stays recorded.
+    void UnsubscribeActiveSubscriptions(EActiveSubscriptionType type);
+    // Every active subscription closed and reopened with its request ids.
+    void RefreshAllActiveSubscriptions();
+    // Side traffic of the session.
+    bool SendWqmWaitingMessagesRequest();
+    bool SendSwitchApplicationActivity(bool toBackground);
+    bool SendVQSActivityReport(long long millisecondsSinceLastAction);
+    bool SendClientTrackabilityEvent(const STrackabilityEventData& event);
+    bool SendSubscribeClientConfigurationRequest(const std::vector<std::string>& services);
+    // A message of the class, filled from JSON, on behalf of a web page: only
+    // class ids on the allow-list ("webcomponent.server.commands.allowed").
+    bool SendServerCommand(int classId, const std::string& json);
+    static bool IsWebServerCommandAllowed(int classId);
+    // A temporary token for a service; the request id is "TEMPTOKEN:" and a
+    // counter unless the caller gives one.
+    bool SendTempTokenRequest(const std::string& serviceType, const std::string& systemId,
+                              const std::string& requestId);
+    std::string GetNextTemptokenRequestIdOld();
+    // Responsible-gaming refusals and their dialogs.
+    struct SResponsibleGamingDialog
+    {
+        int m_iType = 0;
+        int m_iModality = 2; // -1: not set
+        int m_iIcon = -1;    // -1: not set
+        int m_iButtons = 1;
+        std::string m_sText;
+        bool m_bOldTranslate = true;
+        std::map<std::string, std::string> m_mapParams;
+    };
+    void ShowResponsibleGamingDialog(const SResponsibleGamingDialog& data);
+    void ProcessRGamingErrors(int errorCode, const std::string& message, bool isCashTable, long long gameCode,
+                              long long sessionCode);
+    void ShowRGamingReminderDialog(const std::string& text);
+    void ShowRGamingErrorDialog(const std::string& text, bool withCashier);
+    void ShowRealityCheckError(int code);
+    void ShowSessionCountLimitReachedError(const std::string& text);
+    void ShowRGamingExtendLogoutDialog(bool isCashTable, long long gameCode, const std::string& message,
+                                       const std::vector<long long>& extendTimes, long long sessionCode);
+    void ShowRGamingForceLogoutDialog(bool isCashTable, long long gameCode, const std::string& message);
+    void ShowRGamingSessionExtendedDialog();
+    void ShowRGamingSessionExtendFailedDialog();
+    // The text of the too-many-tables refusal; server names are escaped.
+    static std::string GetSessionCountLimitReachedError(const com::corvalde::poker::protocols::generated::ErrorInfo* info);
+    // A web address a command asks to open: http or https with a host, else empty.
+    static QString CheckedExternalUrl(const std::string& text);
+
+    // Tables from the lobby, commands and postponed actions.
+    void ProcessMainLobbyTableAction(const SMainLobbyTableActionData& data);
+    void ProcessTableTakeSeat(const SMainLobbyTableActionData& data);
+    void ProcessTableObserve(const SMainLobbyTableActionData& data);
+    void ProcessOpenTable(const STableData& data, EJoinTableType joinType);
+    void ProcessOpenSpeedTable(SSpeedTableData& data);
+    void OpenCashTableObject(const STableData& data, bool checkSixPlus, EJoinTableType joinType);
+    void CreateTable(EPokerModules type, const STableData& data);
+    void OpenSpeedTableObject(SSpeedTableData& data);
+    // ------------------------------------------------------------------------
 
     std::string GetNextRequestId();
     void GetNextWLRequestId(std::string& id);
@@ -304,6 +447,84 @@ public:
 #include "PokerCommon/CentralHandler/NotificationHandlerRows.def"
 #undef POKER_NOTIFICATION_HANDLER
 #undef POKER_NOTIFICATION_PENDING
+
+    // ---- read-data and send-data id tables (ReadDataHandlerRows.def,
+    // SendDataHandlerRows.def; CCommonHandlerDataTables.cpp) ------------------
+    void InitReadDataHandlers();
+    void InitSendDataHandlers();
+#define POKER_READ_DATA_HANDLER(id, member, owner)
+#define POKER_READ_DATA_PENDING(id, member, owner) void member(CPokerSharedPointer<RIraviShareCommunication> p);
+#include "PokerCommon/CentralHandler/ReadDataHandlerRows.def"
+#undef POKER_READ_DATA_HANDLER
+#undef POKER_READ_DATA_PENDING
+#define POKER_SEND_DATA_HANDLER(id, member, owner)
+#define POKER_SEND_DATA_PENDING(id, member, owner) void member(CPokerSharedPointer<RIraviShareCommunication> p);
+#include "PokerCommon/CentralHandler/SendDataHandlerRows.def"
+#undef POKER_SEND_DATA_HANDLER
+#undef POKER_SEND_DATA_PENDING
+
+    // ---- readers of account, clock, language, currency, notes and request
+    // ids (CCommonHandlerReaders.cpp) ----------------------------------------
+    void ReadDataServerTime(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadDataPlayerDetails(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadDataActiveLanguage(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadPlayerCurrecyData(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadDataRequestId(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ProcessReadPlayerNotesOrder(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ProcessReadPlayerNotesLabelsData(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ProcessReadPlayerNotesFilePath(CPokerSharedPointer<RIraviShareCommunication> p);
+    // (CCommonHandlerWindowReaders.cpp)
+    void ReadDataTopWindowRect(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadDataWebComponentSwipeSubscribe(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadDataCashierInit(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadDataRememberModuleLastState(CPokerSharedPointer<RIraviShareCommunication> p);
+    void ReadDataLoadRememberedViewsLastState(CPokerSharedPointer<RIraviShareCommunication> p);
+
+    // ---- login, table entry, seating and play requests ---------------------
+    // (CCommonHandlerTableRequests.cpp, CCommonHandlerLoginRequests.cpp)
+    bool SendPokerLoginRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendAuthorizeRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataActivateTimebankRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataJoinTableRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataLeaveTableRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSitDownRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendBuyChipsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSitInRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSitOutRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendActionRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSetPSOBRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSpeedFoldRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendClearPSOBRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendNextSpeedHandRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSelectorChangeRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendShowOrMuckRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendKalviraRespinPlayerChoiceRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendDisableAutoTopUpRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSetAutoTopUpSettingsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    // (CCommonHandlerTableSideRequests.cpp)
+    bool SendResetRiverBoardRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendActionTimeOutRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendExternalJackpotReadyRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendPlayerDealMeInRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSelectShowOrMuckCardRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSelectDiscardCardRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendInGameMessageRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendConfirmDealChoiceRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    // (CCommonHandlerComplianceRequests.cpp)
+    bool SendRealityCheckRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendRateTheAppUserActionEvent(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendCaptchaResolutionRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendPlayerChangeSettingsModeRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSetWeeklyGameTimeLimitRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendGeoDataRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    // Builders over plain values.
+    bool SendJoinTableRequest(long long tableCode, const std::string& password, int joinType, int selectorsSupported);
+    bool SendLeaveTableRequest(long long tableCode, long long sessionCode);
+    bool SendUseTimeBankRequest(long long tableCode, int actionNumber);
+    bool SendUnsubscribeContainerRequest(const std::set<long long>& codes, int containerType,
+                                         const std::string& requestId);
+    // Moves the focus among the open tables after the player acted at one.
+    void ActionRequestTablesAutoFocus(long long tableCode);
 
     // ---- creation, pre-creation and closing of top-level modules -----------
     // (CCommonHandlerModules.cpp, CCommonHandlerPrecreate.cpp, CCommonHandlerStop.cpp)
@@ -390,6 +611,14 @@ public:
     bool SendPokerLogoutRequest(int reason);
     bool SendSetPlayerSettingsRequest(const std::string& key, const std::string& value);
     bool SendSetPlayerSettingsRequest(const std::map<std::string, std::string>& settings);
+    // The time-bank client settings the stored settings hold; false when
+    // there are none.
+    bool SendSetClientSettingsRequest();
+    // One setting changed by a module: stored, sent to the server and
+    // announced. While logged out it is stored and kept for the login.
+    void WriteDataApplySetting(const std::string& key, const std::string& value);
+    // The settings changed while logged out, sent at login.
+    void SendSettingsKeptForLogin();
     bool SendGetContainersRequest(const std::vector<long long>& codes, int subscriptionType, int containerKind,
                                   const std::string& requestId, const std::string& trackingId);
     void StoreSettingsOnServerAtClose();
@@ -548,7 +777,12 @@ public:
     // Ends every leaderboard listening of the client at the server.
     void ProcessLeaderboardsUnsubscribe();
     // Send-data 83: the codes that lose their last listener go to the server.
+    // (CCommonHandlerLeaderboardRequests.cpp)
     bool SendUnsubscribeLeaderboardsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendSubscribeLeaderboardsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendGetLeaderboardsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendOptInLeaderboardRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    bool SendGetTableLeaderboardRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     // ------------------------------------------------------------------------
 
 private:
@@ -597,6 +831,25 @@ private:
 
     std::mutex m_htcmdMutex;
     std::vector<std::string> m_vecPendingHtcmd;
+    // Origins of the kept commands, by position in m_vecPendingHtcmd.
+    std::vector<EHtcmdOrigin> m_vecPendingHtcmdOrigins;
+    bool m_bPublisherConnected = false;
+    // Commands waiting for the player's confirmation, by confirmation id.
+    std::map<std::string, std::pair<std::map<std::string, std::string>, EHtcmdOrigin>> m_mapHtcmdConfirmations;
+    long long m_llHtcmdConfirmationCounter = 0;
+
+    // ---- session (see the public block) --------------------------------------
+    std::atomic<bool> m_bDisconnectSeen{false};
+    // Guarded by the data store's lock.
+    std::map<std::string, std::string> m_mapSettingsKeptForLogin;
+    std::atomic<bool> m_bForcedLogoutBlock{false};
+    std::mutex m_postponedMutex;
+    std::vector<std::pair<EPostponedActions, TPostponedParams>> m_listLoginPostponed;
+    std::vector<std::pair<EPostponedActions, TPostponedParams>> m_listBalancePostponed;
+    void ExecutePostponedList(std::vector<std::pair<EPostponedActions, TPostponedParams>>& list);
+    void RunHtcmd(const std::map<std::string, std::string>& command, EHtcmdOrigin origin);
+    void RunKeptHtcmdCommands();
+    bool AskHtcmdConfirmation(const std::map<std::string, std::string>& command, EHtcmdOrigin origin);
 
     int m_iInactivityTimerMs = 0;
     QTimer* m_pInactivityTimer = nullptr;
@@ -618,9 +871,11 @@ private:
     std::atomic<long long> m_llRequestCounter{0};
     std::atomic<long long> m_llWLRequestCounter{0};
     std::atomic<long long> m_llHtcmdRequestCounter{0};
+    std::atomic<long long> m_llTemptokenRequestCounter{0};
     std::atomic<int> m_iLastConnectedSequence{-1};
     std::atomic<RIraviServerConnection*> m_pServerConnection{nullptr};
     TCommandHandlers m_mapCommandHandlers;
+    TCommandHandlers m_mapCommandHandlerOverrides;
     std::unique_ptr<CCommonTableHandler> m_pTableHandler;
     std::unique_ptr<CTimerWorker> m_pTimerWorker;
     std::unique_ptr<CCommonHandlerFaces> m_pFaces;

@@ -22,12 +22,12 @@ void CCommonHandlerFaces::HandleDisconnected()
 
 void CCommonHandlerFaces::HandleStateChanged(int socketState)
 {
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: socket state %d\n", "HandleStateChanged", socketState);
+    m_owner.HandleStateChanged(socketState);
 }
 
 void CCommonHandlerFaces::HandlePingTimeout()
 {
-    NotBuilt("HandlePingTimeout");
+    m_owner.HandlePingTimeout();
 }
 
 void CCommonHandlerFaces::HandleScanProcessEvent(EScanProcessType, std::wstring, std::wstring)
@@ -67,7 +67,7 @@ void CCommonHandlerFaces::UpdateCurrentZMRKalviraJackpot()
 
 void CCommonHandlerFaces::ProcessHeartBeatCheck()
 {
-    NotBuilt("ProcessHeartBeatCheck");
+    m_owner.ProcessHeartBeatCheck();
 }
 
 void CCommonHandlerFaces::Notify(CPokerSharedPointer<RIraviShareCommunication> notification, bool flag)
@@ -82,9 +82,9 @@ void CCommonHandlerFaces::Notify(CPokerSharedPointer<RIraviShareCommunication> n
     m_owner.Notify(notification, flag);
 }
 
-void CCommonHandlerFaces::HandleOnDisconnectSocketDebugInfo(int)
+void CCommonHandlerFaces::HandleOnDisconnectSocketDebugInfo(int openSocketSequence)
 {
-    NotBuilt("HandleOnDisconnectSocketDebugInfo");
+    m_owner.HandleOnDisconnectSocketDebugInfo(openSocketSequence);
 }
 
 bool CCommonHandlerFaces::SendDebugToServer(const std::string& text)
@@ -124,8 +124,7 @@ void CCommonHandlerFaces::StopSpecSender()
 
 void CCommonHandlerFaces::CloseLoginModuleOnTimer()
 {
-    m_owner.GetTimerWorker().RemoveProcessor(EOTOT_CLOSE_LOGIN_MODULE, 8);
-    NotBuilt("CloseLoginModuleOnTimer");
+    m_owner.CloseLoginModuleOnTimer();
 }
 
 void CCommonHandlerFaces::ProcessTournamentTimingUpdate(bool)

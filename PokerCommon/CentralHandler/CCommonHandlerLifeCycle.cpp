@@ -3,7 +3,6 @@
 // managers, the replayer handler, tournament open-table counts and the
 // requests sent while modules close and the client stops.
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
-#include "PokerCommon/CentralHandler/TableRequests.h"
 
 #include "PokerCommon/DataStore/CCashTable.h"
 #include "PokerCommon/GeoComply/CGeoComplyManager.h"
@@ -53,13 +52,6 @@ void CCommonHandler::ConstructLifeCycleSide()
         m_pCommonTimer = new CQtCommonTimer();
         m_pQmlEngine = new QQmlApplicationEngine();
     }
-    RegisterSendDataHandler(EPSD_REMOVE_WL_ENTRY, [this](const CPokerSharedPointer<RIraviShareCommunication>& p) {
-        SendDataRemoveWLEntryRequest(p);
-    });
-    RegisterSendDataHandler(EPSD_UNSUBSCRIBE_LEADERBOARDS, [this](const CPokerSharedPointer<RIraviShareCommunication>& p) {
-        SendUnsubscribeLeaderboardsRequest(p);
-    });
-    TableRequests::RegisterSendDataHandlers(*this);
 }
 
 void CCommonHandler::DestroyLifeCycleSide()

@@ -9,7 +9,6 @@
 #include "PokerCommon/Logging/Log.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
-#include "channel/leaderboards/unsubscribe_leaderboards_request.pb.h"
 #include "channel/subscribe_table_promo_request.pb.h"
 #include "channel/unsubscribe_table_promo_request.pb.h"
 #include "notifications/Leaderboards/CSendUnsubscribeLeaderboardsRequest.h"
@@ -345,33 +344,3 @@ void CCommonHandler::ProcessLeaderboardsUnsubscribe()
     SendUnsubscribeLeaderboardsRequest(request);
 }
 
-bool CCommonHandler::SendUnsubscribeLeaderboardsRequest(CPokerSharedPointer<RIraviShareCommunication> p)
-{
-    const char* name = "SendUnsubscribeLeaderboardsRequest";
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s ENTER\n", name);
-    CPokerSharedPointer<CProtoLayerCommon> request(CProtoLayerCommon::CreateForClassId(60708));
-    if (!request)
-        return false;
-    CPDataHolder holder = GetDataHolder();
-    auto* message = dynamic_cast<generated::UnsubscribeLeaderboardsRequest*>(request->GetCommonMsg());
-    auto* data = dynamic_cast<CSendUnsubscribeLeaderboardsRequest*>(p.get());
-    if (!message || !data)
-        return false;
-    bool added = false;
-    for (const auto& [code, info] : data->GetLeaderboardsUnsubscriptions()) {
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s ENTER unsubscribe for leaderboard code: [%lld] start\n", name,
-            code);
-        if (!holder->RemoveLeaderboardSubscription(code, info))
-            continue;
-        generated::LBSubscription* subscription = message->add_subscriptions();
-        subscription->set_leaderboard_code(code);
-        subscription->set_subscription_type(generated::LBST_TAB);
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s ENTER unsubscribe for leaderboard code: [%lld] added\n", name,
-            code);
-        added = true;
-    }
-    RIraviServerConnection* connection = GetServerConnection();
-    if (!added || !connection)
-        return false;
-    return connection->Send(request);
-}

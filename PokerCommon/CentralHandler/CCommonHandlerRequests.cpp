@@ -6,6 +6,7 @@
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
 #include "channel/poker_logout_request.pb.h"
 #include "channel/set_player_settings_request.pb.h"
+#include "channel/friends/set_client_settings_request.pb.h"
 #include "publisher/get_containers_request.pb.h"
 
 #include <QJsonDocument>
@@ -34,30 +35,96 @@ bool CCommonHandler::SendPokerLogoutRequest(int reason)
 {
     generated::PokerLogoutRequest* message = nullptr;
     CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(60112, message);
-    if (!message)
-        return false;
-    message->set_reason(reason);
-    return SendToServer(GetServerConnection(), request);
+    bool sent = false;
+    if (message) {
+        message->set_reason(reason);
+        sent = SendToServer(GetServerConnection(), request);
+    }
+    // The client is logged out whether or not the request could go; the
+    // subscriptions are made again for the logged-out lobby.
+    {
+        CPDataHolder holder = GetDataHolder();
+        holder->GetActiveSubscriptions().MarkAllActiveSubsciptions();
+    }
+    SetSessionLoggedOut();
+    return sent;
 }
 
 bool CCommonHandler::SendSetPlayerSettingsRequest(const std::string& key, const std::string& value)
-{
-    return SendSetPlayerSettingsRequest(std::map<std::string, std::string>{{key, value}});
-}
-
-bool CCommonHandler::SendSetPlayerSettingsRequest(const std::map<std::string, std::string>& settings)
 {
     generated::SetPlayerSettingsRequest* message = nullptr;
     CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(60140, message);
     if (!message)
         return false;
+    generated::KeyValuePair* pair = message->add_player_settings();
+    pair->set_key(key);
+    pair->set_value(value);
     message->set_request_id("RequestApplySetting");
+    {
+        CPDataHolder holder = GetDataHolder();
+        message->set_player_settings_mode(generated::PlayerSettingsMode(holder->GetPlayerSettingsMode()));
+    }
+    return SendToServer(GetServerConnection(), request);
+}
+
+bool CCommonHandler::SendSetPlayerSettingsRequest(const std::map<std::string, std::string>& settings)
+{
+    if (settings.empty())
+        return false;
+    generated::SetPlayerSettingsRequest* message = nullptr;
+    CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(60140, message);
+    if (!message)
+        return false;
+    message->set_request_id("RequestApplySettings");
     for (const auto& [key, value] : settings) {
         generated::KeyValuePair* pair = message->add_player_settings();
         pair->set_key(key);
         pair->set_value(value);
     }
+    {
+        CPDataHolder holder = GetDataHolder();
+        message->set_player_settings_mode(generated::PlayerSettingsMode(holder->GetPlayerSettingsMode()));
+    }
     return SendToServer(GetServerConnection(), request);
+}
+
+namespace {
+
+generated::TimeBankActivationType TimeBankActivation(const std::string& value)
+{
+    if (value == "manual")
+        return generated::MANUAL;
+    if (value == "autoWhenInvest")
+        return generated::POT_DEPENDENT;
+    return generated::AUTOMATIC;
+}
+
+} // namespace
+
+bool CCommonHandler::SendSetClientSettingsRequest()
+{
+    generated::SetClientSettingsRequest* message = nullptr;
+    CPokerSharedPointer<CProtoLayerCommon> request = NewRequest(60115, message);
+    if (!message)
+        return false;
+    std::map<std::string, std::string> settings;
+    {
+        CPDataHolder holder = GetDataHolder();
+        settings = holder->GetSettingsData().GetSettingsMap();
+    }
+    bool any = false;
+    const std::pair<const char*, generated::ContainerType> timeBanks[] = {
+        {"timeBank_CashTables", generated::CASH_TABLE}, {"timeBank_Tournaments", generated::TOURNAMENT}};
+    for (const auto& [key, container] : timeBanks) {
+        const auto it = settings.find(key);
+        if (it == settings.end())
+            continue;
+        generated::TimeBankPlayerSettings* entry = message->add_time_bank_player_settings();
+        entry->set_container_type(container);
+        entry->set_time_bank_activation_type(TimeBankActivation(it->second));
+        any = true;
+    }
+    return any && SendToServer(GetServerConnection(), request);
 }
 
 bool CCommonHandler::SendGetContainersRequest(const std::vector<long long>& codes, int subscriptionType,

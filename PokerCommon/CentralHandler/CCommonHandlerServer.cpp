@@ -15,8 +15,6 @@
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
 
 #include "channel/client_debug_request.pb.h"
-#include "channel/client_server_handshake_request.pb.h"
-#include "channel/poker_reconnect_request.pb.h"
 #include "publisher/tournament_players_push.pb.h"
 
 #include <QCoreApplication>
@@ -29,14 +27,9 @@ namespace {
 namespace gen = ::com::corvalde::poker::protocols::generated;
 
 constexpr int kAliveTimeOutPing = 60005;
-constexpr int kAliveTimeOutPong = 60006;
 constexpr int kClientDebugRequest = 60004;
-constexpr int kHandshakeRequest = 60200;
-constexpr int kReconnectRequest = 60013;
 constexpr int kTournamentPlayersPush = 40002;
 constexpr int kMaxDumpedTournamentPlayers = 1000;
-constexpr int kServerTimeRequest = 50025;
-constexpr int kWqmGetWaitingMessagesRequest = 60204;
 
 // Holding a table message and releasing the held ones are each one step under
 // this lock, so no message can slip into the held queue after its release,
@@ -111,6 +104,8 @@ void CCommonHandler::SetServerConfig(const CServerConfig& config)
 void CCommonHandler::InitCommandHandlersHolder()
 {
     ServerHandlerRegistry::Fill(m_mapCommandHandlers);
+    for (const auto& [classId, handler] : m_mapCommandHandlerOverrides)
+        m_mapCommandHandlers[classId] = handler;
 }
 
 // ---- server thread ----------------------------------------------------------
@@ -318,63 +313,4 @@ bool CCommonHandler::SendClientDebugRequest(const std::string& text)
     if (auto* body = request ? dynamic_cast<gen::ClientDebugRequest*>(request->GetCommonMsg()) : nullptr)
         body->set_data(text);
     return Sends(m_pServerConnection.load(), request);
-}
-
-bool CCommonHandler::SendAliveTimeoutPong()
-{
-    return Sends(m_pServerConnection.load(), CProtoLayerFactory::GetObjectByClassId(kAliveTimeOutPong));
-}
-
-bool CCommonHandler::SendClientServerHandshakeRequest()
-{
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s \n", "SendClientServerHandshakeRequest");
-    CProtoLayerCommon* request = CProtoLayerFactory::GetObjectByClassId(kHandshakeRequest);
-    if (auto* body = request ? dynamic_cast<gen::ClientServerHandshakeRequest*>(request->GetCommonMsg()) : nullptr) {
-        body->set_flag(1);
-        body->set_casino_name(GetServerConfig().m_sCasinoName);
-    }
-    return Sends(m_pServerConnection.load(), request);
-}
-
-bool CCommonHandler::SendPokerReconnectRequest()
-{
-    // The session token and nickname come from the login answer, whose
-    // handling is not part of this side yet: the request goes out without them.
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s \n", "SendPokerReconnectRequest");
-    return Sends(m_pServerConnection.load(), CProtoLayerFactory::GetObjectByClassId(kReconnectRequest));
-}
-
-void CCommonHandler::HandleConnected(bool connectedToAnotherCasino, int openSocketSequence)
-{
-    // The link-up report may reach us twice (directly and through the
-    // notification table); one session opener per link.
-    if (openSocketSequence >= 0 && m_iLastConnectedSequence.exchange(openSocketSequence) == openSocketSequence)
-        return;
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: Socket Connected  \n", "HandleConnected");
-    if (m_pTimerWorker)
-        m_pTimerWorker->HandleReconnect();
-    if (IsLoggedIn()) {
-        if (!SendPokerReconnectRequest())
-            Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "Failed to send POKER_RECONNECT_REQUEST \n");
-    } else {
-        if (!SendClientServerHandshakeRequest())
-            Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "Failed to send CLIENT_SERVER_HANDSHAKE_REQUEST \n");
-        Log(LOGGER_MODULE_LGN, LOGGER_LEVEL_INF, "%s: Socket Connected. \n", "HandleConnected");
-    }
-    if (connectedToAnotherCasino)
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: connected to another casino\n", "HandleConnected");
-    if (RIraviServerConnection* connection = m_pServerConnection.load())
-        connection->SetServerQueueNotificationEvent();
-}
-
-void CCommonHandler::HandleDisconnected()
-{
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: Socket Disconnected  \n", "HandleDisconnected");
-    m_iLastConnectedSequence = -1;
-    RemoveMessageSendOnTimer(kServerTimeRequest);
-    RemoveMessageSendOnTimer(kWqmGetWaitingMessagesRequest);
-    if (m_pTimerWorker)
-        m_pTimerWorker->HandleDisconnection();
-    // Table messages are held again until the next registration answer.
-    SetClientRegistered(false);
 }

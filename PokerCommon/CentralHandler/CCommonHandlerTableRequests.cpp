@@ -1,335 +1,405 @@
-// Server requests for tables: builders of the table send-data objects and the
-// requests of the table message handlers.
+// Send-data handlers that take the player to a table, seat him and carry his
+// decisions at the table, with the builders over plain values they use.
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
-#include "PokerCommon/CentralHandler/TableRequests.h"
+#include "PokerCommon/CentralHandler/DataHandlerTables.h"
+#include "PokerCommon/CentralHandler/RequestBuilder.h"
 
+#include "PokerCommon/Application/PokerAssert.h"
+#include "PokerCommon/DataStore/CCashTable.h"
 #include "PokerCommon/Logging/Log.h"
-#include "PokerCommon/Protocol/CProtoLayerCommon.h"
-#include "PokerCommon/Protocol/CProtoLayerFactory.h"
-#include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
-#include "notifications/Dialogs/CCreatePokerDialogNotification.h"
-#include "notifications/Table/TableSendData.h"
-
+#include "notifications/DataObjects/SendDataClasses.h"
 #include "channel/action_request.pb.h"
-#include "channel/action_time_out_request.pb.h"
+#include "channel/auto/disable_auto_top_up_request.pb.h"
+#include "channel/auto/set_auto_top_up_settings_request.pb.h"
 #include "channel/buy_chips_request.pb.h"
-#include "channel/client_acknowledge_request.pb.h"
-#include "channel/client_action_request.pb.h"
-#include "channel/join_speed_room_request.pb.h"
+#include "channel/clear_ps_ob_request.pb.h"
 #include "channel/join_table_request.pb.h"
 #include "channel/leave_table_request.pb.h"
-#include "channel/player_deal_me_in_request.pb.h"
+#include "channel/next_speed_hand_request.pb.h"
+#include "channel/respin/kalvira_respin_player_request.pb.h"
+#include "channel/selector_change_request.pb.h"
+#include "channel/set_ps_ob_request.pb.h"
 #include "channel/show_or_muck_request.pb.h"
 #include "channel/sit_down_request.pb.h"
 #include "channel/sit_in_request.pb.h"
 #include "channel/sit_out_request.pb.h"
+#include "channel/speed_fold_request.pb.h"
 #include "channel/use_time_bank_request.pb.h"
+#include "publisher/unsubscribe_container_request.pb.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
-namespace gen = ::com::corvalde::poker::protocols::generated;
+namespace generated = com::corvalde::poker::protocols::generated;
 
 namespace {
 
-using TShared = CPokerSharedPointer<RIraviShareCommunication>;
-
-// A new request of the class id and its typed body; both empty when the id
-// has no message of that class.
-template <class TMessage>
-CPokerSharedPointer<CProtoLayerCommon> NewRequest(int classId, TMessage*& body)
+void SetAmount(generated::BigDecimal* amount, long long value)
 {
-    CPokerSharedPointer<CProtoLayerCommon> request(CProtoLayerCommon::CreateForClassId(classId));
-    body = request ? dynamic_cast<TMessage*>(request->GetCommonMsg()) : nullptr;
-    return body ? request : CPokerSharedPointer<CProtoLayerCommon>();
+    *amount = CProtoLayerFactory::I64ToBigDec(value, 2);
 }
 
-bool Send(CCommonHandler& handler, const CPokerSharedPointer<CProtoLayerCommon>& request)
-{
-    RIraviServerConnection* connection = handler.GetServerConnection();
-    return connection && request && connection->Send(request);
-}
+// Betting actions run from 0 to 74.
+constexpr int kActionCodeCount = 75;
 
-template <class TData>
-TData* As(const TShared& p)
+// Lobby container kinds sent as the publisher's cash container type (0).
+bool IsCashContainerType(int type)
 {
-    return dynamic_cast<TData*>(p.get());
-}
-
-bool SendJoinTable(CCommonHandler& handler, const TShared& p)
-{
-    auto* data = As<CSendJoinTableRequestNotification>(p);
-    gen::JoinTableRequest* body = nullptr;
-    auto request = NewRequest(10040, body);
-    if (!data || !body)
-        return false;
-    body->set_container_code(data->GetTableCode());
-    body->set_version("5.0");
-    if (!data->GetTablePassword().empty())
-        body->set_password(data->GetTablePassword());
-    if (data->GetJoinType() != -1)
-        body->set_join_type(data->GetJoinType());
-    body->set_selectors_supported(data->GetSelectorsSuported());
-    return Send(handler, request);
-}
-
-bool SendLeaveTableRequest(CCommonHandler& handler, long long tableCode, long long sessionCode)
-{
-    gen::LeaveTableRequest* body = nullptr;
-    auto request = NewRequest(10009, body);
-    if (!body)
-        return false;
-    body->set_container_code(tableCode);
-    if (sessionCode != -1)
-        body->set_session_code(sessionCode);
-    return Send(handler, request);
-}
-
-bool SendLeaveTable(CCommonHandler& handler, const TShared& p)
-{
-    auto* data = As<CSendLeaveTableNotification>(p);
-    if (!data)
-        return false;
-    if (data->GetTournamentCode() <= 0)
-        return SendLeaveTableRequest(handler, data->GetTableCode(), data->GetSessionCode());
-    bool last = false;
-    {
-        CPDataHolder holder = handler.GetDataHolder();
-        holder->RemoveTournamentSubscriptionTable(data->GetTournamentCode(), data->GetTableCode());
-        std::set<long long> tables;
-        last = !holder->GetTournamentSubscribedTables(data->GetTournamentCode(), tables) || tables.empty();
-        if (last)
-            holder->RemoveTournamentSubscription(data->GetTournamentCode());
-    }
-    if (!last || data->GetIsSitting())
-        return false;
-    return SendLeaveTableRequest(handler, data->GetTableCode(), data->GetSessionCode());
-}
-
-bool SendSitDown(CCommonHandler& handler, const TShared& p)
-{
-    auto* data = As<CSendSitDownRequestNotification>(p);
-    gen::SitDownRequest* body = nullptr;
-    auto request = NewRequest(10036, body);
-    if (!data || !body)
-        return false;
-    body->set_container_code(data->GetTableCode());
-    body->set_seat_number(data->GetSeatIndex());
-    if (data->IsPlayerSitting())
-        body->set_notify_when_sitting(true);
-    return Send(handler, request);
-}
-
-bool SendBuyChips(CCommonHandler& handler, const TShared& p)
-{
-    auto* data = As<CSendBuyInChipsRequestNotification>(p);
-    gen::BuyChipsRequest* body = nullptr;
-    auto request = NewRequest(10006, body);
-    if (!data || !body)
-        return false;
-    body->set_container_code(data->GetTableCode());
-    body->set_session_code(data->GetSessionCode());
-    *body->mutable_chips() = CProtoLayerFactory::I64ToBigDec(data->GetChips(), 2);
-    if (data->GetTicketId() > 0)
-        body->set_ticket_id(data->GetTicketId());
-    body->set_client_tracking_event_id(data->GetClientTrackingID());
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: [TRACKING BUY CHIPS REQUEST: %lld]\n", "SendBuyChipsRequest",
-        data->GetClientTrackingID());
-    return Send(handler, request);
-}
-
-template <class TData, class TMessage>
-bool SendSitInOrOut(CCommonHandler& handler, const TShared& p, int classId)
-{
-    auto* data = As<TData>(p);
-    TMessage* body = nullptr;
-    auto request = NewRequest(classId, body);
-    if (!data || !body)
-        return false;
-    body->set_container_code(data->GetTableCode());
-    body->set_session_code(data->GetSessionCode());
-    return Send(handler, request);
-}
-
-bool SendDealMeIn(CCommonHandler& handler, const TShared& p)
-{
-    auto* data = As<CSendPlayerDealMeInRequestNotification>(p);
-    gen::PlayerDealMeInRequest* body = nullptr;
-    auto request = NewRequest(10079, body);
-    if (!data || !body)
-        return false;
-    body->set_container_code(data->GetTableCode());
-    body->set_session_code(data->GetSessionCode());
-    body->set_origin(static_cast<gen::DealMeInOrigin>(data->GetDealMeInRequestOrigin()));
-    body->set_request_id(handler.GetNextRequestId());
-    return Send(handler, request);
-}
-
-bool SendAction(CCommonHandler& handler, const TShared& p)
-{
-    auto* data = As<CSendActionRequestNotification>(p);
-    if (!data)
-        return false;
-    // Codes the server does not know are refused here, with a trace.
-    if (static_cast<unsigned>(data->GetActionCode()) >= 75u) {
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "%s: Wrong action code = %d\n", "SendActionRequest",
-            data->GetActionCode());
-        return false;
-    }
-    gen::ActionRequest* body = nullptr;
-    auto request = NewRequest(10023, body);
-    if (!body)
-        return false;
-    body->set_container_code(data->GetTableCode());
-    body->set_action_code(data->GetActionCode());
-    body->set_action_sequence(data->GetActionSequence());
-    *body->mutable_action_amount() = CProtoLayerFactory::I64ToBigDec(data->GetActionAmount(), 2);
-    return Send(handler, request);
-}
-
-bool SendShowOrMuck(CCommonHandler& handler, const TShared& p)
-{
-    auto* data = As<CSendShowOrMuckRequestNotification>(p);
-    gen::ShowOrMuckRequest* body = nullptr;
-    auto request = NewRequest(10043, body);
-    if (!data || !body)
-        return false;
-    body->set_container_code(data->GetTableCode());
-    body->set_show_or_muck(data->GetShowOrMuck());
-    return Send(handler, request);
-}
-
-bool SendActionTimeOut(CCommonHandler& handler, const TShared& p)
-{
-    auto* data = As<CPokerSendActionTimeOutRequest>(p);
-    gen::ActionTimeOutRequest* body = nullptr;
-    auto request = NewRequest(10025, body);
-    if (!data || !body)
-        return false;
-    body->set_container_code(data->GetContainerCode());
-    body->set_action_sequence(data->GetActionSequence());
-    return Send(handler, request);
-}
-
-bool SendUseTimeBank(CCommonHandler& handler, const TShared& p)
-{
-    auto* data = As<CPokerActivateTimeBankRequestSendData>(p);
-    gen::UseTimeBankRequest* body = nullptr;
-    auto request = NewRequest(10031, body);
-    if (!data || !body)
-        return false;
-    body->set_container_code(static_cast<long long>(data->GetModuleIdentity()->m_ullModuleCode));
-    body->set_action_nr(data->GetActionNumber());
-    return Send(handler, request);
-}
-
-bool SendClientAction(CCommonHandler& handler, const TShared& p)
-{
-    auto* data = As<CPokerSendClientActionRequest>(p);
-    if (!data)
-        return false;
-    // Only the three actions a player can take are reported; anything else
-    // would be recorded by the server as an avatar change.
-    const int type = data->GetClientActionType();
-    if (type < 1 || type > 3) {
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "%s: Wrong client action type = %d\n", "SendDataClientActionRequest",
-            type);
-        return false;
-    }
-    gen::ClientActionRequest* body = nullptr;
-    auto request = NewRequest(60227, body);
-    if (!body)
-        return false;
-    body->set_request_id("ClientActionRequest");
-    body->set_action(static_cast<gen::ClientActionType>(type));
-    return Send(handler, request);
+    return type == 0 || type == 1 || type == 5 || type == 6;
 }
 
 } // namespace
 
-namespace TableRequests {
+// ---- builders over plain values --------------------------------------------
 
-void RegisterSendDataHandlers(CCommonHandler& handler)
+bool CCommonHandler::SendJoinTableRequest(long long tableCode, const std::string& password, int joinType,
+                                          int selectorsSupported)
 {
-    using TBuilder = bool (*)(CCommonHandler&, const TShared&);
-    const std::pair<EPokerSendData, TBuilder> builders[] = {
-        {TableSendIds::JoinTable, &SendJoinTable},
-        {TableSendIds::LeaveTable, &SendLeaveTable},
-        {TableSendIds::SitDown, &SendSitDown},
-        {TableSendIds::BuyChips, &SendBuyChips},
-        {TableSendIds::SitIn, [](CCommonHandler& h, const TShared& p) {
-             return SendSitInOrOut<CSendSitInRequestNotification, gen::SitInRequest>(h, p, 10038);
-         }},
-        {TableSendIds::SitOut, [](CCommonHandler& h, const TShared& p) {
-             return SendSitInOrOut<CSendSitOutRequestNotification, gen::SitOutRequest>(h, p, 10005);
-         }},
-        {TableSendIds::DealMeIn, &SendDealMeIn},
-        {TableSendIds::Action, &SendAction},
-        {TableSendIds::ShowOrMuck, &SendShowOrMuck},
-        {TableSendIds::ActionTimeOut, &SendActionTimeOut},
-        {TableSendIds::ActivateTimeBank, &SendUseTimeBank},
-        {TableSendIds::ClientAction, &SendClientAction},
-    };
-    for (const auto& [id, builder] : builders)
-        handler.RegisterSendDataHandler(id, [&handler, builder = builder](const TShared& p) { builder(handler, p); });
+    return BuildServerRequest<generated::JoinTableRequest>(GetServerConnection(), 10040, [&](auto& message) {
+        message.set_container_code(tableCode);
+        if (!password.empty())
+            message.set_password(password);
+        if (joinType != -1)
+            message.set_join_type(joinType);
+        message.set_selectors_supported(selectorsSupported);
+        message.set_version("5.0");
+    });
 }
 
-bool SendClientAcknowledgeRequest(CCommonHandler& handler, int code, long long containerCode)
+bool CCommonHandler::SendLeaveTableRequest(long long tableCode, long long sessionCode)
 {
-    gen::ClientAcknowledgeRequest* body = nullptr;
-    auto request = NewRequest(60036, body);
-    if (!body)
-        return false;
-    body->set_acknowledge_code(code);
-    if (containerCode != -1)
-        body->set_container_code(containerCode);
-    return Send(handler, request);
+    return BuildServerRequest<generated::LeaveTableRequest>(GetServerConnection(), 10009, [&](auto& message) {
+        message.set_container_code(tableCode);
+        if (sessionCode != -1)
+            message.set_session_code(sessionCode);
+    });
 }
 
-bool SendErrorCodeDebugInfo(CCommonHandler& handler, int classId, int errorCode, bool handled)
+bool CCommonHandler::SendUseTimeBankRequest(long long tableCode, int actionNumber)
 {
-    const std::string text = handled ? "debug_handled_error Err " + std::to_string(errorCode) +
-                                           " was handled, classId: " + std::to_string(classId)
-                                     : "debug_unhandled_error Err " + std::to_string(errorCode) +
-                                           " wasn't handled, classId: " + std::to_string(classId);
-    return handler.SendDebugToServer(text);
+    return BuildServerRequest<generated::UseTimeBankRequest>(GetServerConnection(), 10031, [&](auto& message) {
+        message.set_container_code(tableCode);
+        message.set_action_nr(actionNumber);
+    });
 }
 
-bool SendJoinSpeedRoomRequest(CCommonHandler& handler, long long code, int containerType, int restoreSession,
-                              long long sessionCode, const std::string& password, const std::string& tracking)
+bool CCommonHandler::SendUnsubscribeContainerRequest(const std::set<long long>& codes, int containerType,
+                                                     const std::string& requestId)
 {
-    gen::JoinSpeedRoomRequest* body = nullptr;
-    auto request = NewRequest(10063, body);
-    if (!body)
-        return false;
-    body->set_container_code(code);
-    body->set_restore_session(restoreSession);
-    if (sessionCode != -1)
-        body->set_session_code(sessionCode);
-    body->set_password(password);
-    body->set_container_type(static_cast<gen::ContainerType>(containerType));
-    body->set_sit_out_b_b_enabled(true);
-    if (!tracking.empty()) {
-        const QJsonObject metadata{{"clientTrackingID", QString::fromStdString(tracking)}};
-        body->set_player_metadata(QJsonDocument(metadata).toJson(QJsonDocument::Compact).toStdString());
+    static constexpr const char* kFunction = "SendUnsubscribeContainerRequest";
+    CPDataHolder holder = GetDataHolder();
+    SActiveSubscription existing;
+    const bool exists = requestId.empty() || holder->GetActiveSubscriptions().GetActiveSubscription(requestId, existing);
+    PokerAssert(exists, 1, 2, SReportType::iReportChannelMask | SReportType::iReportLogMask, 1234567890, kFunction,
+                "PokerCommon/CommonHandlerSendNotification", 1373, "%s", "Subscription not exist");
+    if (!exists)
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s Subscription with RequestID [%s] IS NOT handled properly!\n",
+            kFunction, requestId.c_str());
+    const bool sent =
+        BuildServerRequest<generated::UnsubscribeContainerRequest>(GetServerConnection(), 50015, [&](auto& message) {
+            for (long long code : codes)
+                message.add_container_ids_list(code);
+            message.set_container_type(IsCashContainerType(containerType) ? 0 : 1);
+            message.set_request_id(requestId);
+        });
+    // The subscription ends in the store only when the server is told.
+    if (sent) {
+        holder->GetActiveSubscriptions().RemoveActiveSubscription(requestId);
+        if (holder->IsRequestIdToClearTourPlayers(requestId)) {
+            Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s [CLEAR TOURNAMENT PLAYERS]-- request id [%s] is cleared\n",
+                kFunction, requestId.c_str());
+            holder->RemoveRequestIdToClearTourPlayers(requestId);
+        }
     }
-    return Send(handler, request);
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "SendUnsubscribeContainerRequest Node Id [%s]\n", requestId.c_str());
+    return sent;
 }
 
-bool SendGetLabelsRequest(CCommonHandler& handler)
+// ---- table entry and seating ------------------------------------------------
+
+void CCommonHandler::SendDataJoinTableRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    return Send(handler, CPokerSharedPointer<CProtoLayerCommon>(CProtoLayerCommon::CreateForClassId(97300)));
+    auto* data = static_cast<CSendJoinTableRequestNotification*>(p.get());
+    if (!data)
+        return;
+    CPokerSharedPointer<CCashTable> table;
+    {
+        CPDataHolder holder = GetDataHolder();
+        table = holder->GetTable(data->GetTableCode());
+    }
+    if (table) {
+        std::string password;
+        long long group = -1;
+        {
+            CPDataHolder holder = GetDataHolder();
+            password = table->GetTablePassword();
+            if (password.empty() && table->GetCashTableGridInfo())
+                group = table->GetCashTableGridInfo()->GetCommonGroup();
+            CPokerDataHolder::SPasswordProtectedCommonGroupData protectedGroup;
+            if (password.empty() && group >= 0 && holder->GetPasswordProtectedCommonGroup(group, protectedGroup) &&
+                !protectedGroup.m_sPassword.empty()) {
+                password = protectedGroup.m_sPassword;
+                table->SetTablePassword(password);
+            }
+        }
+        // An empty stored password never replaces what the player typed.
+        if (!password.empty())
+            data->SetTablePassword(password);
+    }
+    SendJoinTableRequest(data->GetTableCode(), data->GetTablePassword(), data->GetJoinType(),
+                         data->GetSelectorsSuported());
 }
 
-void CreateErrorSpecificDialog(CCommonHandler& handler, int classId, int errorCode, const std::string& text)
+void CCommonHandler::SendDataLeaveTableRequest(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    CPokerSharedPointer<CCreatePokerDialogNotification> dialog(
-        CCreatePokerDialogNotification::Construct(EPokerNotifications(592), EPM_UNKNOWN, 0));
-    dialog->SetDialogId(EPokerModules(2095));
-    dialog->AddDialogParam("error_code", std::to_string(errorCode));
-    dialog->AddDialogParam("classID", std::to_string(classId));
-    dialog->AddDialogParam("error_text", text);
-    handler.NotifyDialogManager(CPokerSharedPointer<RIraviShareCommunication>(dialog));
+    const auto* data = DataObjectOf<CSendLeaveTableNotification>(p);
+    if (!data)
+        return;
+    const long long tableCode = data->GetTableCode();
+    if (data->GetSpeedRoomCode() > 0) {
+        CPDataHolder holder = GetDataHolder();
+        holder->RemoveSpeedTableFromRoomCode(data->GetSpeedRoomCode(), tableCode);
+    }
+    const long long tournamentCode = data->GetTournamentCode();
+    if (tournamentCode <= 0) {
+        SendLeaveTableRequest(tableCode, data->GetSessionCode());
+        return;
+    }
+    CPDataHolder holder = GetDataHolder();
+    // Nothing is sent while another table of the tournament is still open.
+    if (!holder->RemoveTournamentSubscriptionTable(tournamentCode, tableCode))
+        return;
+    SendUnsubscribeContainerRequest({tournamentCode}, 2, holder->GetTournamentSubscription(tournamentCode));
+    holder->RemoveTournamentSubscription(tournamentCode);
+    // A player still seated in the tournament stays at the table on the server.
+    if (!data->GetIsSitting())
+        SendLeaveTableRequest(tableCode, data->GetSessionCode());
 }
 
-} // namespace TableRequests
+bool CCommonHandler::SendSitDownRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    const auto* data = DataObjectOf<CSendSitDownRequestNotification>(p);
+    return BuildServerRequest<generated::SitDownRequest>(GetServerConnection(), 10036, [&](auto& message) {
+        if (!data)
+            return false;
+        message.set_container_code(data->GetTableCode());
+        message.set_seat_number(data->GetSeatIndex());
+        if (data->IsPlayerSitting())
+            message.set_notify_when_sitting(true);
+        return true;
+    });
+}
+
+bool CCommonHandler::SendBuyChipsRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    const auto* data = DataObjectOf<CSendBuyInChipsRequestNotification>(p);
+    return BuildServerRequest<generated::BuyChipsRequest>(GetServerConnection(), 10006, [&](auto& message) {
+        if (!data)
+            return false;
+        message.set_container_code(data->GetTableCode());
+        message.set_session_code(data->GetSessionCode());
+        SetAmount(message.mutable_chips(), data->GetChips());
+        if (data->GetTicketId() > 0)
+            message.set_ticket_id(data->GetTicketId());
+        message.set_client_tracking_event_id(data->GetClientTrackingID());
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: [TRACKING BUY CHIPS REQUEST: %lld]\n", "SendBuyChipsRequest",
+            data->GetClientTrackingID());
+        return true;
+    });
+}
+
+namespace {
+
+// Sit in and sit out carry the same two codes.
+template <class TMessage, class TData>
+bool SendTableSessionRequest(RIraviServerConnection* connection, int classId, const TData* data)
+{
+    return BuildServerRequest<TMessage>(connection, classId, [&](auto& message) {
+        if (!data)
+            return false;
+        message.set_container_code(data->GetTableCode());
+        message.set_session_code(data->GetSessionCode());
+        return true;
+    });
+}
+
+// Requests that carry the table code alone.
+template <class TMessage, class TData>
+bool SendTableCodeRequest(RIraviServerConnection* connection, int classId, const TData* data)
+{
+    return BuildServerRequest<TMessage>(connection, classId, [&](auto& message) {
+        if (!data)
+            return false;
+        message.set_container_code(data->GetTableCode());
+        return true;
+    });
+}
+
+// The betting action and the pre-selected action carry the same fields.
+template <class TMessage, class TData>
+bool SendTableActionRequest(RIraviServerConnection* connection, int classId, const TData* data)
+{
+    return BuildServerRequest<TMessage>(connection, classId, [&](auto& message) {
+        if (!data)
+            return false;
+        message.set_container_code(data->GetTableCode());
+        message.set_action_code(data->GetActionCode());
+        message.set_action_sequence(data->GetActionSequence());
+        SetAmount(message.mutable_action_amount(), data->GetActionAmount());
+        return true;
+    });
+}
+
+} // namespace
+
+bool CCommonHandler::SendSitInRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    return SendTableSessionRequest<generated::SitInRequest>(GetServerConnection(), 10038,
+                                                            DataObjectOf<CSendSitInRequestNotification>(p));
+}
+
+bool CCommonHandler::SendSitOutRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    return SendTableSessionRequest<generated::SitOutRequest>(GetServerConnection(), 10005,
+                                                             DataObjectOf<CSendSitOutRequestNotification>(p));
+}
+
+// ---- table play ---------------------------------------------------------------
+
+bool CCommonHandler::SendActionRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    const auto* data = DataObjectOf<CSendActionRequestNotification>(p);
+    if (!data)
+        return false;
+    ActionRequestTablesAutoFocus(data->GetTableCode());
+    const int actionCode = data->GetActionCode();
+    if (static_cast<unsigned>(actionCode) >= unsigned(kActionCodeCount)) {
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "%s: Wrong action code = %d\n", "SendActionRequest", actionCode);
+        return false;
+    }
+    return SendTableActionRequest<generated::ActionRequest>(GetServerConnection(), 10023, data);
+}
+
+bool CCommonHandler::SendSetPSOBRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    return SendTableActionRequest<generated::SetPsObRequest>(GetServerConnection(), 60024,
+                                                             DataObjectOf<CSendPSOBRequestNotification>(p));
+}
+
+bool CCommonHandler::SendSpeedFoldRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    const auto* data = DataObjectOf<CSendSpeedFoldRequestNotification>(p);
+    if (data)
+        ActionRequestTablesAutoFocus(data->GetTableCode());
+    return SendTableCodeRequest<generated::SpeedFoldRequest>(GetServerConnection(), 10068, data);
+}
+
+bool CCommonHandler::SendClearPSOBRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    return SendTableCodeRequest<generated::ClearPsObRequest>(GetServerConnection(), 60023,
+                                                             DataObjectOf<CSendClearPSOBRequestNotification>(p));
+}
+
+bool CCommonHandler::SendNextSpeedHandRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    const auto* data = DataObjectOf<CSendNextSpeedHandRequestNotification>(p);
+    if (data)
+        ActionRequestTablesAutoFocus(data->GetTableCode());
+    return SendTableCodeRequest<generated::NextSpeedHandRequest>(GetServerConnection(), 10084, data);
+}
+
+bool CCommonHandler::SendSelectorChangeRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    const auto* data = DataObjectOf<CSendSelectorChangeRequest>(p);
+    return BuildServerRequest<generated::SelectorChangeRequest>(GetServerConnection(), 60064, [&](auto& message) {
+        if (!data)
+            return false;
+        message.set_container_code(data->GetTableCode());
+        message.set_version("1");
+        message.set_selector(data->GetSelector());
+        message.set_state(data->GetChecked() ? 1 : 0);
+        return true;
+    });
+}
+
+bool CCommonHandler::SendShowOrMuckRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    const auto* data = DataObjectOf<CSendShowOrMuckRequestNotification>(p);
+    return BuildServerRequest<generated::ShowOrMuckRequest>(GetServerConnection(), 10043, [&](auto& message) {
+        if (!data)
+            return false;
+        message.set_container_code(data->GetTableCode());
+        message.set_show_or_muck(data->GetShowOrMuck());
+        return true;
+    });
+}
+
+bool CCommonHandler::SendKalviraRespinPlayerChoiceRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    const auto* data = DataObjectOf<CSendKalviraRespinPlayerChoiceRequestNotification>(p);
+    return BuildServerRequest<generated::KalviraRespinPlayerRequest>(GetServerConnection(), 10096, [&](auto& message) {
+        if (!data)
+            return false;
+        message.set_container_code(data->GetTournamentCode());
+        message.set_table_code(data->GetTableCode());
+        message.set_player_choice_type(data->GetAccepted() ? generated::KRPCT_ACCEPT : generated::KRPCT_DECLINE);
+        return true;
+    });
+}
+
+bool CCommonHandler::SendDisableAutoTopUpRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    const auto* data = DataObjectOf<CSendDisableAutoTopUpRequest>(p);
+    const bool sent = BuildServerRequest<generated::DisableAutoTopUpRequest>(GetServerConnection(), 73003, [&](auto& message) {
+        if (!data)
+            return false;
+        message.set_container_code(data->GetTableCode());
+        message.set_session_code(data->GetSessionCode());
+        return true;
+    });
+    // The store follows only what the server was told.
+    if (sent) {
+        CPDataHolder holder = GetDataHolder();
+        holder->SetActiveAutoTopUpSession(data->GetTableCode(), false);
+    }
+    return sent;
+}
+
+bool CCommonHandler::SendSetAutoTopUpSettingsRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    const auto* data = DataObjectOf<CSendSetAutoTopUpSettingsRequest>(p);
+    const bool sent =
+        BuildServerRequest<generated::SetAutoTopUpSettingsRequest>(GetServerConnection(), 73001, [&](auto& message) {
+            // A value outside the wire's enumerations cannot be encoded.
+            if (!data || !generated::AutoTopUpDefaultStack_IsValid(data->GetDefaultStack()) ||
+                !generated::AutoTopUpWhenToTopUp_IsValid(data->GetWhenToTopUp()))
+                return false;
+            message.set_container_code(data->GetTableCode());
+            message.set_session_code(data->GetSessionCode());
+            message.set_default_stack(generated::AutoTopUpDefaultStack(data->GetDefaultStack()));
+            message.set_custom_amount(data->GetCustomAmount());
+            message.set_when_to_top_up(generated::AutoTopUpWhenToTopUp(data->GetWhenToTopUp()));
+            message.set_buy_in_amount_percentage(data->GetBuyInPercentage());
+            return true;
+        });
+    if (sent) {
+        CPDataHolder holder = GetDataHolder();
+        holder->SetActiveAutoTopUpSession(data->GetTableCode(), true);
+    }
+    return sent;
+}
+
+void CCommonHandler::SendDataActivateTimebankRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    const auto* data = DataObjectOf<CPokerActivateTimeBankRequestSendData>(p);
+    if (!data)
+        return;
+    // The table window sends this object: its module code is the table code.
+    const SModuleIdentity* identity = data->GetModuleIdentity();
+    SendUseTimeBankRequest(identity ? static_cast<long long>(identity->m_ullModuleCode) : 0, data->GetActionNumber());
+}
+
+void CCommonHandler::ActionRequestTablesAutoFocus(long long tableCode)
+{
+    // The multi-table focus rules live with the table-focus settings flow,
+    // which is not built yet; acting at a table leaves the focus where it is.
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: table [%lld], focus unchanged\n", "ActionRequestTablesAutoFocus",
+        tableCode);
+}

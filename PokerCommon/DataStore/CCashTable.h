@@ -74,8 +74,12 @@ public:
     void SetAutoTopUpState(int state) { m_iAutoTopUpState = state; }
     bool IsVirtualSpeedTable() const { return m_bVirtualSpeedTable; }
     void SetVirtualSpeedTable(bool isVirtual) { m_bVirtualSpeedTable = isVirtual; }
+    // Password of a protected table, as the player last gave it.
+    const std::string& GetTablePassword() const { return m_sTablePassword; }
+    void SetTablePassword(const std::string& password) { m_sTablePassword = password; }
 
 private:
+    std::string m_sTablePassword;
     std::unique_ptr<CCashTableGridInfo> m_pGridInfo;
     std::unique_ptr<CCashTableSideInfo> m_pSideInfo;
     std::vector<std::string> m_vecPlayingNickNames;

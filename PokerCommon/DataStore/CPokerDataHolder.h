@@ -8,6 +8,7 @@
 #include "PokerCommon/DataStore/SPlayerToken.h"
 #include "PokerCommon/DataStore/CCommonSettingsData.h"
 #include "PokerCommon/DataStore/CLogInOutMessagesData.h"
+#include "PokerCommon/DataStore/CConnectionHealthData.h"
 // General items: account, balances, server time, services, promotions, pools.
 #include "PokerCommon/DataStore/CBonusData.h"
 #include "PokerCommon/DataStore/CFavoritesData.h"
@@ -21,7 +22,7 @@
 #include "PokerCommon/Records/SFreeBlindsData.h"
 #include "PokerCommon/Records/SUrlPack.h"
 // player notes
-#include "PokerCommon/HandHistory/SPlayerNoteData.h"
+#include "PokerCommon/Records/SPlayerNoteData.h"
 // money in play
 #include "PokerCommon/DataStore/STicketData.h"
 #include "lobby/GamesTab/CViewObjectData.h"
@@ -331,6 +332,43 @@ public:
     bool UpdateTournamentSubscriptionTableCode(long long tournamentCode, long long oldCode, long long newCode);
     bool GetTournamentSubscribedTables(long long tournamentCode, std::set<long long>& tables) const { return GetCodeSet(m_mapTournamentTables, tournamentCode, tables); }
 
+    // Password-protected table groups and the seat wanted at a protected table.
+    struct SPasswordProtectedCommonGroupData
+    {
+        int m_iViewId = -1;
+        std::string m_sPassword;
+    };
+    void AddPasswordProtectedCommonGroupData(long long group, const SPasswordProtectedCommonGroupData& data) { m_mapProtectedGroups[group] = data; }
+    // Sets the password of a known group only.
+    void AddPasswordProtectedCommonGroup(long long group, const std::string& password)
+    {
+        const auto it = m_mapProtectedGroups.find(group);
+        if (it != m_mapProtectedGroups.end())
+            it->second.m_sPassword = password;
+    }
+    bool GetPasswordProtectedCommonGroup(long long group, SPasswordProtectedCommonGroupData& out) const
+    {
+        const auto it = m_mapProtectedGroups.find(group);
+        if (it == m_mapProtectedGroups.end())
+            return false;
+        out = it->second;
+        return true;
+    }
+    void AddPassProtTableSeat(long long tableCode, int seat) { m_mapProtectedTableSeats[tableCode] = seat; }
+    int GetPassProtTableSeat(long long tableCode) const
+    {
+        const auto it = m_mapProtectedTableSeats.find(tableCode);
+        return it == m_mapProtectedTableSeats.end() ? 0 : it->second;
+    }
+    // Whether auto top-up is on for a table, as last asked of the server.
+    void SetActiveAutoTopUpSession(long long tableCode, bool active) { m_mapAutoTopUpSessions[tableCode] = active; }
+    bool CheckActiveAutoTopUpSession(long long tableCode) const { return m_mapAutoTopUpSessions.count(tableCode) > 0; }
+    bool GetActiveAutoTopUpSessionState(long long tableCode) const
+    {
+        const auto it = m_mapAutoTopUpSessions.find(tableCode);
+        return it != m_mapAutoTopUpSessions.end() && it->second;
+    }
+
     // Choices saved per table pool (by pool key), and per inner pool of
     // tournament and fast-fold tables; empty when none.
     void SetSavedTablePoolSettings(const std::string& pool, const std::pair<std::string, std::string>& setting) { m_mapPoolSettings[pool][setting.first] = setting.second; }
@@ -350,6 +388,8 @@ public:
     void RemoveClosedTable(long long code) { m_setClosedTables.erase(code); }
     bool IsClosedTable(long long code) const { return m_setClosedTables.count(code) > 0; }
     CLogInOutMessagesData& GetLogInOutMessagesData() { return m_LogInOutMessagesData; }
+    // Reconnect counts, heart-beat requests and the outage record.
+    CConnectionHealthData& GetConnectionHealth() { return m_ConnectionHealth; }
     // -----------------------------------------------------------------------
 
     // ---- games-tab attribute badges: tournament speed limits, bingo templates
@@ -444,9 +484,6 @@ public:
     void AddNotesLabel(const SNotesLabel& label) { m_vecNotesLabels.push_back(label); }
     void ClearNotesLabels() { m_vecNotesLabels.clear(); }
     const std::vector<SNotesLabel>& GetNotesLabels() const { return m_vecNotesLabels; }
-    // Labels show their default colours (server setting).
-    void SetUseDefaultColors(bool useDefault) { m_bUseDefaultColors = useDefault; }
-    bool GetUseDefaultColors() const { return m_bUseDefaultColors; }
     // Action 3 deletes the label of the id; action 5 puts a new label first
     // and returns true, or updates a known one and returns false.
     bool EditPlayerNoteLabels(long long id, int action, const std::string& name, int translationId,
@@ -456,6 +493,8 @@ public:
     // Clears the label of every note that carries the id; the notes-changed
     // flag tells whether any note changed.
     bool DeletePlayerNotesLabel(long long id);
+    void SetUseDefaultColors(bool useDefault) { m_bNotesUseDefaultColors = useDefault; }
+    bool GetUseDefaultColors() const { return m_bNotesUseDefaultColors; }
     // -----------------------------------------------------------------------
 
     // ---- missions, lobby notification groups, leaderboard listeners,
@@ -595,6 +634,9 @@ private:
     std::map<long long, bool> m_mapSpeedRestoreSessions;
     TCodeSets m_mapSpeedRoomTables;
     TCodeSets m_mapTournamentTables;
+    std::map<long long, SPasswordProtectedCommonGroupData> m_mapProtectedGroups;
+    std::map<long long, int> m_mapProtectedTableSeats;
+    std::map<long long, bool> m_mapAutoTopUpSessions;
     std::map<long long, std::string> m_mapTournamentSubscriptions;
     TPoolSettings m_mapPoolSettings;
     TPoolSettings m_mapInnerPoolSettings;
@@ -602,6 +644,7 @@ private:
     // closed tables, log-in/out messages, tournament open tables
     std::set<long long> m_setClosedTables;
     CLogInOutMessagesData m_LogInOutMessagesData;
+    CConnectionHealthData m_ConnectionHealth;
     // money in play: tickets, quick deposit, external balance, selected view
     std::map<long long, CPokerSharedPointer<STicketData>> m_mapTickets;
     long long m_llQDTreshHold = 0;
@@ -624,8 +667,8 @@ private:
     int m_iHandsPlayed = 0;
     std::map<long long, SFreeBlindsData> m_mapFreeBlinds;
     std::map<long long, bool> m_mapRiverJackpotOptIns;
-    bool m_bUseDefaultColors = false;
     std::vector<SNotesLabel> m_vecNotesLabels;
+    bool m_bNotesUseDefaultColors = false;
     // missions, lobby notification groups, leaderboard listeners, fast-fold rooms
     CMissionsDataHolder m_MissionsDataHolder;
     TNotificationGroups m_mapNotificationGroups;

@@ -20,6 +20,9 @@ struct CServerConfig
     std::string m_sCasinoShortName;
     std::string m_sCasinoLongName;
     std::string m_sSystemId;
+    // Sent at login: the client platform (27 for this client) and the login type ("login-type").
+    int m_iClientPlatformId = 27;
+    int m_iLoginType = 1;
 
     // Reads the shipped client configuration; missing values keep the defaults.
     static CServerConfig LoadFromConfiguration();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PokerCommon/HandHistory/SPlayerNoteData.h"
+#include "PokerCommon/Records/SPlayerNoteData.h"
 #include "PokerCommon/Helpers/EImportPlayerNotesErrors.h"
 
 #include <set>

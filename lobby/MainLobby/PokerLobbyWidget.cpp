@@ -24,7 +24,10 @@ CPokerSharedPointer<RIraviObject>& TheLobby()
 CPokerSharedPointer<RIraviObject> getSharedBaseModule(RIraviObject* parent, unsigned long long code)
 {
     std::lock_guard<std::mutex> lock(LobbyMutex());
-    if (!TheLobby())
+    // A lobby left from an earlier central handler would answer to a parent
+    // that no longer exists.
+    const auto* module = dynamic_cast<const RIraviModule*>(TheLobby().get());
+    if (!module || module->GetParent() != parent)
         TheLobby() = CPokerSharedPointer<RIraviObject>(new CMainLobby(parent, code));
     return TheLobby();
 }

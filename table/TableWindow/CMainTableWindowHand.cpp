@@ -2,7 +2,7 @@
 #include "table/TableWindow/CMainTableWindow.h"
 
 #include "PokerCommon/Logging/Log.h"
-#include "notifications/Table/TableSendData.h"
+#include "notifications/DataObjects/SendDataClasses.h"
 #include "notifications/Table/TableSideNotifications.h"
 #include "notifications/TableMessages/TableCommandNotifications.h"
 #include "table/TableWindow/TableWindowHelpers.h"
@@ -301,7 +301,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleShowOrMuckEvent(
     // choice enabled the parts offer it to him.
     if (m_DataHolder.GetAutoMuck()) {
         const SModuleIdentity* identity = GetModuleIdentity();
-        auto* request = CSendShowOrMuckRequestNotification::Construct(TableSendIds::ShowOrMuck, identity->m_eModuleType,
+        auto* request = CSendShowOrMuckRequestNotification::Construct(identity->m_eModuleType,
                                                                       identity->m_ullModuleCode);
         request->SetTableCode(static_cast<long long>(identity->m_ullModuleCode));
         request->SetShowOrMuck(0);

@@ -6,7 +6,7 @@
 #include "PokerCommon/Helpers/StringHelpers.h"
 #include "PokerCommon/Logging/Log.h"
 #include "PokerCommon/Protocol/CProtoShareParser.h"
-#include "notifications/Table/TableSendData.h"
+#include "notifications/DataObjects/SendDataClasses.h"
 #include "notifications/Table/TableSideNotifications.h"
 #include "notifications/TableMessages/TableCommandNotifications.h"
 #include "table/TableWindow/TableWindowHelpers.h"
@@ -339,8 +339,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleRequestJoinEvent
     if (!ours || !event->has_join_type())
         return {};
     m_DataHolder.SetJoinTableType(event->join_type());
-    auto* request = CSendJoinTableRequestNotification::Construct(TableSendIds::JoinTable,
-                                                                 GetModuleIdentity()->m_eModuleType,
+    auto* request = CSendJoinTableRequestNotification::Construct(GetModuleIdentity()->m_eModuleType,
                                                                  GetModuleIdentity()->m_ullModuleCode);
     request->SetTableCode(ownCode);
     request->SetJoinType(event->join_type());
@@ -485,15 +484,14 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleBuyChipsResponse
     if (!IsPlayerPlaying()) {
         const SModuleIdentity* identity = GetModuleIdentity();
         if (m_DataHolder.GetIsGlobalSitOutActivated() && !m_DataHolder.IsSpeedMode()) {
-            auto* dealMeIn = CSendPlayerDealMeInRequestNotification::Construct(TableSendIds::DealMeIn,
-                                                                              identity->m_eModuleType,
+            auto* dealMeIn = CSendPlayerDealMeInRequestNotification::Construct(identity->m_eModuleType,
                                                                               identity->m_ullModuleCode);
             dealMeIn->SetTableCode(static_cast<long long>(identity->m_ullModuleCode));
             dealMeIn->SetSessionCode(m_DataHolder.GetSessionCode());
             dealMeIn->SetDealMeInRequestOrigin(1);
             SendToParent(CPokerSharedPointer<RIraviShareCommunication>(dealMeIn));
         } else if (!m_DataHolder.GetIsSitOutManually()) {
-            auto* sitIn = CSendSitInRequestNotification::Construct(TableSendIds::SitIn, identity->m_eModuleType,
+            auto* sitIn = CSendSitInRequestNotification::Construct(identity->m_eModuleType,
                                                                    identity->m_ullModuleCode);
             sitIn->SetTableCode(static_cast<long long>(identity->m_ullModuleCode));
             sitIn->SetSessionCode(m_DataHolder.GetSessionCode());

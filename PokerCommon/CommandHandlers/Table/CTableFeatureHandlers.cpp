@@ -59,6 +59,17 @@ void ShowTopUpError(const TMessage& message)
         central->NotifyTable(TShared(dialog), table->GetTableCode());
 }
 
+// A rejoin of a fast-fold room, restoring the session.
+SSpeedTableData SpeedRoom(long long room, int containerType, long long session)
+{
+    SSpeedTableData data;
+    data.m_llContainerCode = room;
+    data.m_iContainerType = containerType;
+    data.m_iRestoreSession = 1;
+    data.m_llSessionCode = session;
+    return data;
+}
+
 template <class TResponse>
 void LogFreeBlindsAnswer(const TMessage& message)
 {
@@ -91,11 +102,11 @@ void CSpeedReconnectResponseHandler::Handle(TMessage message)
             Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "%s : active sessions %d capped to %d\n", "Handle", active,
                 kMaxActiveSessions);
         for (int i = 0; i < requests; ++i)
-            TableRequests::SendJoinSpeedRoomRequest(*central, room, 0, 1, -1, "", "");
+            central->SendJoinSpeedRoomRequest(SpeedRoom(room, 0, -1));
         return;
     }
     for (long long session : response->session_codes())
-        TableRequests::SendJoinSpeedRoomRequest(*central, room, 1, 1, session, "", "");
+        central->SendJoinSpeedRoomRequest(SpeedRoom(room, 1, session));
 }
 
 void CChatEventHandler::Handle(TMessage message)

@@ -12,6 +12,9 @@
 #include <QDateTime>
 #include <QMetaObject>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace ProtocolLog;
 
 CServerConnection* CServerConnection::pServerConnectionInstance = nullptr;
@@ -144,6 +147,12 @@ bool CServerConnection::Send(CPokerSharedPointer<CProtoLayerCommon> request)
     Log(CMN, EBG, "%s: classID = %d\n", "Send", request ? request->GetClassId() : -1);
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
+        // A table decision made while the link is down is not sent: after the
+        // reconnect it would reach a hand that has moved on.
+        if (!m_bLinkReady && IsTablePlayRequest(request)) {
+            Log(CMN, DBG, "%s: classID = %d refused, the link is down\n", "Send", request->GetClassId());
+            return false;
+        }
         m_sendQueue.push_back(std::move(request));
     }
     m_queueCondition.notify_all();
@@ -300,6 +309,7 @@ void CServerConnection::onDisconnected()
 {
     Log(CMN, DBG, "Disconnected from server\n");
     SetLinkReady(false, false);
+    DropQueuedTableActions();
     m_cutter.Reset();
     if (ICommonHandlerConnectionServices* services = GetCommonHandlerServices()) {
         auto* notification = CSocketHandleDisconnectedNotification::Construct(
@@ -350,6 +360,30 @@ void CServerConnection::onPingTimeout()
     Log(CMN, DBG, "Send Client Ping\n");
     if (RIraviCommonHandler* handler = GetCommonHandler())
         handler->HandlePingTimeout();
+}
+
+bool CServerConnection::IsTablePlayRequest(const CPokerSharedPointer<CProtoLayerCommon>& request)
+{
+    // The player's decisions in a running hand: betting action, pre-selected
+    // action and its clearing, fast fold, next fast hand, show or muck, time
+    // bank, table selector, respin choice.
+    static constexpr int kDecisions[] = {10023, 60024, 60023, 10068, 10084, 10043, 10031, 60064, 10096};
+    return request && std::find(std::begin(kDecisions), std::end(kDecisions), request->GetClassId()) != std::end(kDecisions);
+}
+
+void CServerConnection::DropQueuedTableActions()
+{
+    // A table action waiting when the link dropped belongs to a hand that is
+    // gone: after the reconnect it would arrive as a new decision.
+    size_t dropped = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        const auto end = std::remove_if(m_sendQueue.begin(), m_sendQueue.end(), &IsTablePlayRequest);
+        dropped = size_t(m_sendQueue.end() - end);
+        m_sendQueue.erase(end, m_sendQueue.end());
+    }
+    if (dropped)
+        Log(CMN, DBG, "Dropped %d queued table requests of the lost link\n", int(dropped));
 }
 
 void CServerConnection::ClearQueue()

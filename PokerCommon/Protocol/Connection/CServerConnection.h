@@ -67,6 +67,10 @@ private:
     void onPeerVerifyError(std::string text, int openSequence) override;
     void onSslErrors(std::string text, int openSequence) override;
     void ClearQueue() override;
+    // Drops the queued requests of table play (on a lost link).
+    // Drops the queued decisions of a running hand (on a lost link).
+    void DropQueuedTableActions();
+    static bool IsTablePlayRequest(const CPokerSharedPointer<CProtoLayerCommon>& request);
 
     void waitThr();
     void sendPokerCmd(const CPokerSharedPointer<CProtoLayerCommon>& request);

@@ -23,6 +23,8 @@
 #include "publisher/register_client_response.pb.h"
 #include "publisher/tournament_players_push.pb.h"
 
+#include <algorithm>
+
 namespace {
 
 namespace gen = ::com::corvalde::poker::protocols::generated;
@@ -93,6 +95,12 @@ protected:
         m_pHandler->SetServerConfig(config);
         m_pHandler->InitiateCommonHandler();
         ASSERT_TRUE(WaitUntil([&] { return !server.Frames().empty(); }));
+        // The start also reports the balance source; it may follow the
+        // session opener, so it is awaited before a test clears the record.
+        ASSERT_TRUE(WaitUntil([&] {
+            const std::vector<int32_t> ids = server.ClassIds();
+            return std::find(ids.begin(), ids.end(), 60004) != ids.end();
+        }));
     }
 };
 

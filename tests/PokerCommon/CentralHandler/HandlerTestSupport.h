@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -119,3 +120,15 @@ protected:
     static inline QByteArray s_oldData;
     static inline QByteArray s_oldRuntime;
 };
+
+// Asks the central handler's read-data dispatch as a table window would;
+// `ask` sets the question before the read.
+template <class TRead>
+CPokerSharedPointer<TRead> ReadThroughHandler(CCommonHandler* handler, const std::function<void(TRead&)>& ask = {})
+{
+    CPokerSharedPointer<TRead> read(TRead::Construct(EPokerModules(300), 12));
+    if (ask)
+        ask(*read);
+    handler->ReadData(read);
+    return read;
+}

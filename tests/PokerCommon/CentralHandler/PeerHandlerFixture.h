@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PokerCommon/DataStore/CServerConfig.h"
+#include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
 #include "PokerCommon/Protocol/Socket/CSocket.h"
 #include "tests/PokerCommon/CentralHandler/CTestTopModule.h"
 #include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
@@ -8,6 +9,7 @@
 #include "tests/support/CTestPki.h"
 #include "tests/support/TestWait.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -47,7 +49,29 @@ protected:
             for (auto& [key, made] : m_made)
                 made->Clear();
         }
-        return WaitUntil([&] { return !server.Frames().empty() && server.HasClient(); });
+        // The start's balance-source report may follow the session opener;
+        // it is awaited so that a test clearing the record sees only its own.
+        return WaitUntil([&] {
+            const std::vector<int32_t> ids = server.ClassIds();
+            return server.HasClient() && std::find(ids.begin(), ids.end(), 60004) != ids.end();
+        });
+    }
+
+    // Stops the peer and waits until the client sees its link down.
+    bool TakeLinkDown()
+    {
+        m_iDownPort = server.Port();
+        server.Close();
+        RIraviServerConnection* connection = m_pHandler->GetServerConnection();
+        return connection && WaitUntil([&] { return !connection->isConnected(); }, 10000);
+    }
+    // Listens again on the same port and waits for the client's reconnect.
+    bool BringLinkBack()
+    {
+        const int accepted = server.AcceptedCount();
+        RIraviServerConnection* connection = m_pHandler->GetServerConnection();
+        return server.Listen(m_iDownPort) &&
+               WaitUntil([&] { return server.AcceptedCount() > accepted && connection->isConnected(); }, 20000);
     }
 
     // The frames of one class id the peer received so far, parsed.
@@ -86,6 +110,7 @@ protected:
     }
 
     CTestGameServer server;
+    quint16 m_iDownPort = 0;
     int m_iNotReady = 0;
     std::mutex m_madeMutex;
     std::map<std::pair<EPokerModules, long long>, CTestTopModule*> m_made;

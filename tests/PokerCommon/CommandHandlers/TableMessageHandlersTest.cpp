@@ -7,7 +7,7 @@
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/HandHistory/PlayerNotesNotifications.h"
-#include "notifications/Table/TableSendData.h"
+#include "notifications/DataObjects/SendDataClasses.h"
 #include "notifications/Table/TableSideNotifications.h"
 #include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
 #include "tests/support/TestFrames.h"
@@ -321,16 +321,11 @@ TEST_F(TableMessageHandlersTest, TableRequestsRefuseWhatTheServerMustNotGet)
         m_pHandler->SendData(CPokerSharedPointer<RIraviShareCommunication>(data));
     };
     for (int code : {74, 75, -1}) {
-        auto* action = CSendActionRequestNotification::Construct(TableSendIds::Action, EPM_CASH_TABLE, 77);
+        auto* action = CSendActionRequestNotification::Construct(EPM_CASH_TABLE, 77);
         action->SetTableCode(77);
         action->SetActionCode(code);
         action->SetActionAmount(100);
         send(action);
-    }
-    for (int type : {0, 2, 4}) {
-        auto* client = CPokerSendClientActionRequest::Construct(TableSendIds::ClientAction, EPM_UNKNOWN, 0);
-        client->SetClientActionType(type);
-        send(client);
     }
     const auto count = [&](int classId) {
         int frames = 0;
@@ -338,14 +333,10 @@ TEST_F(TableMessageHandlersTest, TableRequestsRefuseWhatTheServerMustNotGet)
             frames += frame.classId == classId ? 1 : 0;
         return frames;
     };
-    ASSERT_TRUE(WaitUntil([&] { return count(10023) == 1 && count(60227) == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return count(10023) == 1; }));
     PumpEvents(100);
     EXPECT_EQ(ReceivedByPeer<gen::ActionRequest>(10023)[0].action_code(), 74);
     EXPECT_EQ(count(10023), 1);
-    const auto clients = ReceivedByPeer<gen::ClientActionRequest>(60227);
-    ASSERT_EQ(clients.size(), 1u);
-    EXPECT_EQ(int(clients[0].action()), 2);
-    EXPECT_EQ(clients[0].request_id(), "ClientActionRequest");
 }
 
 TEST_F(TableMessageHandlersTest, NotesAndLabelsMirrorTheServer)

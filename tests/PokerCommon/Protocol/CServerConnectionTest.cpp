@@ -213,13 +213,33 @@ TEST_F(CServerConnectionTest, SessionOpenerFirstThenFifo)
     handler.loggedIn = true;
     server.DropClients();
     ASSERT_TRUE(WaitUntil([&] { return handler.disconnectedCount == 1; }));
-    for (int id : {60202, 60023, 60029, 60033})
+    for (int id : {60202, 60036, 60029, 60033})
         connection->Send(Request(id));
     ASSERT_TRUE(WaitUntil([&] { return server.Frames().size() == 9; }));
     const std::vector<int32_t> ids = server.ClassIds();
     EXPECT_EQ(std::vector<int32_t>(ids.begin() + 4, ids.end()),
-              (std::vector<int32_t>{60013, 60202, 60023, 60029, 60033}));
+              (std::vector<int32_t>{60013, 60202, 60036, 60029, 60033}));
     EXPECT_EQ(server.Frames()[4].connection, 2);
+}
+
+// A decision of a running hand is never carried over a lost link: refused
+// while the link is down, dropped from the queue when the link drops, while
+// other requests wait for the next session.
+TEST_F(CServerConnectionTest, TableDecisionsDoNotOutliveTheLink)
+{
+    handler.openSession = false;
+    connection->OpenConnection({{"localhost", server.Port()}}, true, true);
+    ASSERT_TRUE(WaitUntil([&] { return handler.connectedCount == 1; }, 20000));
+    // Link up, session not opened: both wait in the queue.
+    EXPECT_TRUE(connection->Send(Request(10023)));
+    EXPECT_TRUE(connection->Send(Request(60036)));
+    server.DropClients();
+    ASSERT_TRUE(WaitUntil([&] { return handler.disconnectedCount == 1; }, 20000));
+    EXPECT_FALSE(connection->Send(Request(60024)));
+    handler.openSession = true;
+    ASSERT_TRUE(WaitUntil([&] { return server.Frames().size() == 2; }, 20000));
+    PumpEvents(50);
+    EXPECT_EQ(server.ClassIds(), (std::vector<int32_t>{60200, 60036}));
 }
 
 TEST_F(CServerConnectionTest, NothingButTheOpenerIsWrittenBeforeIt)

@@ -3,7 +3,7 @@
 // handler's routing to the table window, whose store is checked after each.
 #include "PokerCommon/DataStore/CPokerDataHolder.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
-#include "notifications/Table/TableSendData.h"
+#include "notifications/DataObjects/SendDataClasses.h"
 #include "notifications/TableMessages/TableCommandNotifications.h"
 #include "tests/PokerCommon/TableFlow/TableWindowPeerFixture.h"
 
@@ -57,9 +57,9 @@ protected:
     }
 
     template <class TData>
-    TData* NewSendData(EPokerSendData id)
+    TData* NewSendData()
     {
-        return TData::Construct(id, EPM_CASH_TABLE, kTable);
+        return TData::Construct(EPM_CASH_TABLE, kTable);
     }
     void SendAsWindow(RIraviShareCommunication* data)
     {
@@ -81,7 +81,7 @@ TEST_F(TableHandAgainstServerTest, WholeHandFromJoinToLeaveKeepsTheStoreInStep)
 
     // Join: the server's snapshot of the table, five opponents seated.
     size_t before = m_applied.Count();
-    auto* join = NewSendData<CSendJoinTableRequestNotification>(TableSendIds::JoinTable);
+    auto* join = NewSendData<CSendJoinTableRequestNotification>();
     join->SetTableCode(kTable);
     SendAsWindow(join);
     ASSERT_EQ(Applied(before, 1), std::vector<int>{10041});
@@ -99,7 +99,7 @@ TEST_F(TableHandAgainstServerTest, WholeHandFromJoinToLeaveKeepsTheStoreInStep)
 
     // Seat 3: the answer, then the player's own seat, sitting out.
     before = m_applied.Count();
-    auto* sit = NewSendData<CSendSitDownRequestNotification>(TableSendIds::SitDown);
+    auto* sit = NewSendData<CSendSitDownRequestNotification>();
     sit->SetTableCode(kTable);
     sit->SetSeatIndex(kHero);
     SendAsWindow(sit);
@@ -115,7 +115,7 @@ TEST_F(TableHandAgainstServerTest, WholeHandFromJoinToLeaveKeepsTheStoreInStep)
     // in, and the server's yes (error code 0) brings the player into play
     // without any error dialog.
     before = m_applied.Count();
-    auto* buy = NewSendData<CSendBuyInChipsRequestNotification>(TableSendIds::BuyChips);
+    auto* buy = NewSendData<CSendBuyInChipsRequestNotification>();
     buy->SetTableCode(kTable);
     buy->SetChips(CTestTableDealer::kBuyIn);
     SendAsWindow(buy);
@@ -182,7 +182,7 @@ TEST_F(TableHandAgainstServerTest, WholeHandFromJoinToLeaveKeepsTheStoreInStep)
 
     // The player checks: the server's answer and his action come back.
     before = m_applied.Count();
-    auto* check = NewSendData<CSendActionRequestNotification>(TableSendIds::Action);
+    auto* check = NewSendData<CSendActionRequestNotification>();
     check->SetTableCode(kTable);
     check->SetActionCode(4);
     check->SetActionSequence(8);
@@ -218,7 +218,7 @@ TEST_F(TableHandAgainstServerTest, WholeHandFromJoinToLeaveKeepsTheStoreInStep)
 
     // The player bets 2.00.
     before = m_applied.Count();
-    auto* bet = NewSendData<CSendActionRequestNotification>(TableSendIds::Action);
+    auto* bet = NewSendData<CSendActionRequestNotification>();
     bet->SetTableCode(kTable);
     bet->SetActionCode(5);
     bet->SetActionSequence(10);
@@ -270,7 +270,7 @@ TEST_F(TableHandAgainstServerTest, WholeHandFromJoinToLeaveKeepsTheStoreInStep)
 
     // Leave: the server clears the player's seat.
     before = m_applied.Count();
-    auto* leave = NewSendData<CSendLeaveTableNotification>(TableSendIds::LeaveTable);
+    auto* leave = NewSendData<CSendLeaveTableNotification>();
     leave->SetTableCode(kTable);
     SendAsWindow(leave);
     ASSERT_EQ(Applied(before, 1), std::vector<int>{10008});

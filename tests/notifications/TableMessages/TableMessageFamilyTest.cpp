@@ -2,7 +2,6 @@
 // message, and the package names of custom themes.
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
 #include "notifications/Table/CustomThemeNotifications.h"
-#include "notifications/Table/TableSendData.h"
 #include "notifications/Table/TableSideNotifications.h"
 #include "notifications/TableMessages/CTableMessageNotification.h"
 #include "notifications/TableMessages/TableCommandNotifications.h"
@@ -25,16 +24,6 @@ TEST(TableMessageFamilyTest, ClassesNameThemselvesAndStartAtTheirDefaults)
     EXPECT_EQ(defaults.GetActionCode(), -1);
     defaults.SetActionCode(0);
     EXPECT_EQ(defaults.GetActionCode(), 0);
-
-    CSendJoinTableRequestNotification join;
-    EXPECT_EQ(int(join.GetSendDataID()), 0);
-    EXPECT_EQ(join.GetJoinType(), -1);
-    EXPECT_EQ(join.GetSelectorsSuported(), 2);
-    CPokerSharedPointer<CSendLeaveTableNotification> leave(
-        CSendLeaveTableNotification::Construct(TableSendIds::LeaveTable, EPokerModules(300), 12));
-    EXPECT_EQ(leave->GetSendDataID(), TableSendIds::LeaveTable);
-    EXPECT_EQ(leave->GetModuleIdentity()->m_ullModuleCode, 12u);
-    EXPECT_EQ(leave->GetSessionCode(), -1);
 
     CJoinTableCommandNotification joined;
     EXPECT_TRUE(joined.GetTurnDirectionClockwise());

@@ -2,7 +2,7 @@
 // store, the parts, the parent and the dialog manager.
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/ModuleTree/CCloseModuleNotification.h"
-#include "notifications/Table/TableSendData.h"
+#include "notifications/DataObjects/SendDataClasses.h"
 #include "notifications/Table/TableSideNotifications.h"
 #include "notifications/TableMessages/TableCommandNotifications.h"
 #include "tests/support/TestWait.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PokerCommon/HandHistory/SNotesLabel.h"
+#include "PokerCommon/Records/SNotesLabel.h"
 
 #include <map>
 #include <string>
