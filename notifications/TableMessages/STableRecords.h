@@ -3,27 +3,15 @@
 // Plain records of one table that its store keeps and its command
 // notifications carry to the table's parts.
 
+#include "PokerCommon/Helpers/CardImages.h"
+
 #include <map>
 #include <string>
 #include <vector>
 
-// One card: rank, suit and board type as the protocol numbers them (-1 when
-// not given), then the six flags in this order.
-struct SGameCard
-{
-    int m_iRank = -1;
-    int m_iSuit = -1;
-    int m_iBoardType = -1;
-    bool m_bCommunity = false;
-    bool m_bShown = false;
-    bool m_bCanShow = false;
-    bool m_bLive = true;
-    bool m_bCashOut = false;
-    bool m_bAllInOut = false;
-
-    bool operator==(const SGameCard&) const = default;
-};
-
+// A card (SGameCard) carries rank, suit and board type as the protocol numbers
+// them, then: community card, shown, dimmed (shown after a fold), selectable
+// (may be shown on request), cash-out card and all-in-out card.
 // One pot: index, sum and rake in hundredths, board type and two flags.
 struct SPot
 {

@@ -160,15 +160,15 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleCardsEvent(TMess
         bool oneShown = false;
         for (const gen::GameCard& card : entry.game_cards()) {
             SGameCard converted = Card(card);
-            converted.m_bCommunity = state.m_iSeat == 0;
+            converted.m_bCommunityCard = state.m_iSeat == 0;
             converted.m_bShown = card.has_is_show() ? card.is_show() : (card.has_is_discard() && card.is_discard());
-            converted.m_bCashOut = card.has_is_cashout() && card.is_cashout();
+            converted.m_bCashOutCard = card.has_is_cashout() && card.is_cashout();
             oneShown = oneShown || (reason == 5 && card.has_is_show() && card.is_show());
             state.m_vecCards.push_back(converted);
         }
         if (oneShown && showMuck)
             for (SGameCard& card : state.m_vecCards)
-                card.m_bCanShow = !card.m_bShown;
+                card.m_bSelectable = !card.m_bShown;
         states.push_back(state);
     }
     command->SetPlayersState(states);
@@ -214,9 +214,9 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleFoldAndShowCards
         state.m_iSeat = entry.has_player_seat() ? entry.player_seat() : 0;
         for (const gen::GameCard& card : entry.game_cards()) {
             SGameCard converted = Card(card);
-            converted.m_bCommunity = state.m_iSeat == 0;
-            converted.m_bCanShow = showCards && card.has_is_show() && !card.is_show();
-            converted.m_bLive = false;
+            converted.m_bCommunityCard = state.m_iSeat == 0;
+            converted.m_bSelectable = showCards && card.has_is_show() && !card.is_show();
+            converted.m_bDimmed = true;
             state.m_vecCards.push_back(converted);
         }
         states.push_back(state);
@@ -237,7 +237,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleStartRabbitHuntE
             SGameCard converted = Card(card);
             converted.m_iBoardType = 3;
             converted.m_bShown = type == 1;
-            converted.m_bCanShow = type == 2;
+            converted.m_bSelectable = type == 2;
             cards.push_back(converted);
         }
     command->SetRabbitHuntCards(cards);
@@ -378,7 +378,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleFinishEvent(TMes
             won.m_llWinningAmount = hand.has_winning_amount() ? Amount(hand.winning_amount()) : 0;
             for (const gen::GameCard& card : hand.game_cards()) {
                 SGameCard converted = Card(card);
-                converted.m_bCommunity = card.has_community_card() && card.community_card() > 0;
+                converted.m_bCommunityCard = card.has_community_card() && card.community_card() > 0;
                 won.m_vecCards.push_back(converted);
             }
             if (hand.has_hand_strength_event()) {

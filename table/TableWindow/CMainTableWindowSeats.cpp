@@ -232,8 +232,8 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleJoinTableRespons
         std::vector<SGameCard> community;
         for (const gen::GameCard& card : join->community_game_cards()) {
             SGameCard converted = Card(card);
-            converted.m_bCommunity = true;
-            converted.m_bCashOut = card.has_is_cashout() && card.is_cashout();
+            converted.m_bCommunityCard = true;
+            converted.m_bCashOutCard = card.has_is_cashout() && card.is_cashout();
             community.push_back(converted);
         }
         command->SetCommunityCards(community);
@@ -244,7 +244,7 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleJoinTableRespons
             state.m_llBet = entry.has_bet() ? Amount(entry.bet()) : 0;
             for (const gen::GameCard& card : entry.game_cards()) {
                 SGameCard converted = Card(card);
-                converted.m_bCommunity = state.m_iSeat == 0;
+                converted.m_bCommunityCard = state.m_iSeat == 0;
                 converted.m_bShown = card.has_is_show() ? card.is_show() : (card.has_is_discard() && card.is_discard());
                 state.m_vecCards.push_back(converted);
             }

@@ -27,6 +27,7 @@ inline SGameCard Card(const com::corvalde::poker::protocols::generated::GameCard
     out.m_iRank = card.has_rank() ? static_cast<int>(card.rank()) : -1;
     out.m_iSuit = card.has_suit() ? static_cast<int>(card.suit()) : -1;
     out.m_iBoardType = card.has_board_type() ? static_cast<int>(card.board_type()) : -1;
+    out.m_bSelectable = false;
     return out;
 }
 

@@ -205,7 +205,7 @@ TEST_F(TableHandAgainstServerTest, WholeHandFromJoinToLeaveKeepsTheStoreInStep)
              ASSERT_NE(cards, nullptr);
              ASSERT_EQ(cards->GetPlayersState().size(), 1u);
              EXPECT_EQ(cards->GetPlayersState()[0].m_vecCards.size(), 3u);
-             EXPECT_TRUE(cards->GetPlayersState()[0].m_vecCards[0].m_bCommunity);
+             EXPECT_TRUE(cards->GetPlayersState()[0].m_vecCards[0].m_bCommunityCard);
          }},
         {"hero to act", [&] { EXPECT_EQ(Store().GetCurrentHand().m_iSequenceCode, 10); }},
     };
