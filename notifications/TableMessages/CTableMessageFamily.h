@@ -1,13 +1,12 @@
 #pragma once
 
-// The one pattern every message class of the table block follows: the two
-// constructors, Construct/Destruct, the length-prefixed class name for log
-// lines, and plain virtual accessors generated from a field list, so that no
-// class drifts from its twins.
+// The one pattern every notification class of the table block follows: the
+// two constructors, Construct(id, type, code)/Destruct, the length-prefixed
+// class name for log lines, and plain virtual accessors generated from a
+// field list, so that no class drifts from its twins. (Read-data and
+// send-data classes come from notifications/DataObjects.)
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
-#include "PokerCommon/Core/CPokerSharedReadData.h"
-#include "PokerCommon/Core/CPokerSharedSendData.h"
 
 #include <cstring>
 #include <string>
@@ -21,20 +20,6 @@ struct STableFamilyTraits<CPokerSharedNotification>
 {
     using IdType = EPokerNotifications;
     static constexpr IdType kDefaultId = EPokerNotifications(-1);
-};
-
-template <>
-struct STableFamilyTraits<CPokerSharedReadData>
-{
-    using IdType = EPokerReadData;
-    static constexpr IdType kDefaultId = EPokerReadData(0);
-};
-
-template <>
-struct STableFamilyTraits<CPokerSharedSendData>
-{
-    using IdType = EPokerSendData;
-    static constexpr IdType kDefaultId = EPokerSendData(0);
 };
 
 // "25CTableMessageNotification": the class name preceded by its length.
