@@ -4,6 +4,8 @@
 #include "PokerCommon/Application/ClientOptions.h"
 #include "PokerCommon/Application/ResourcePackages.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QtGlobal>
 
 #include <cstring>
@@ -44,6 +46,9 @@ int main(int argc, char** argv)
     // so that its log is written out.
     if (m_gptrCommkonHandler)
         killApplication(false);
+    // What was handed to deleteLater in the loop's last turn (or before it
+    // ran) goes now, while the application can still take its windows down.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete app;
     for (char* copy : argumentCopies)
         free(copy);

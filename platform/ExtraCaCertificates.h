@@ -19,12 +19,16 @@ void SetConfiguredExtraCaFile(const QString& path);
 QString ExtraCaFilePath();
 
 // The certificates of that file; empty when there is no file or it holds no
-// readable certificate (a warning goes to the log).
+// readable certificate (a warning goes to the log). The file is read again
+// only when its path, size or modification time changed.
 QList<QSslCertificate> ExtraCaCertificates();
 
 // Adds the extra CAs to the configuration's CA list, keeping the CAs already
 // there (the system roots for a default configuration). Returns how many
-// were added.
+// were added. The system roots and the merged list are made once per file.
 int AddExtraCaCertificates(QSslConfiguration& configuration);
+
+// How many times the extra file has been read since the start.
+int ExtraCaFileLoadCount();
 
 } // namespace PokerPlatform

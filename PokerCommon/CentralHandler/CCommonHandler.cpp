@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -35,6 +36,11 @@ std::mutex CCommonHandler::s_instanceMutex;
 CCommonHandler* CCommonHandler::s_pInstance = nullptr;
 
 namespace {
+
+// The already-running dialog while it is up. It deletes itself once answered;
+// a copy that hands its deep link on and ends is never answered, so the
+// handler lets it go when it goes.
+QPointer<QObject> s_pAlreadyRunningDialog;
 
 const char* BoolText(bool value)
 {
@@ -149,7 +155,7 @@ CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
 CCommonHandler::~CCommonHandler()
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: destroy\n", "~CCommonHandler");
-    DestroyLifeCycleSide();
+    const std::vector<QObject*> guiObjects = DestroyLifeCycleSide();
     DestroyGuiSide();
     DestroyServerSide();
     StopClientThread();
@@ -158,6 +164,11 @@ CCommonHandler::~CCommonHandler()
     delete m_pInactivityTimer;
     m_pInactivityTimer = nullptr;
     CloseApplicationChecker();
+    // Last: the modules closed above were made on the engine.
+    ReleaseGuiObjects(guiObjects);
+    // Deferred: this may run inside the dialog's own answer.
+    if (s_pAlreadyRunningDialog)
+        s_pAlreadyRunningDialog->deleteLater();
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: FINISH COMMON HANDLER DESTROY\n", "~CCommonHandler");
     LogStop();
 }
@@ -428,7 +439,7 @@ void CCommonHandler::ShowAlreadyRunningDialog()
     // No QML engine exists this early: the dialog makes its own. It deletes
     // itself once answered and then ends this copy of the client.
     registerTypes();
-    new CPokerAppAlreadyRunningQMLDialog(nullptr);
+    s_pAlreadyRunningDialog = new CPokerAppAlreadyRunningQMLDialog(nullptr);
 }
 
 void CCommonHandler::InitCoreAppPalette()

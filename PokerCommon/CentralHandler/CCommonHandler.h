@@ -912,7 +912,10 @@ private:
     TModuleDestroyer m_fnModuleDestroyer;
     // ---- module life cycle (see the public block) ----------------------------
     void ConstructLifeCycleSide();
-    void DestroyLifeCycleSide();
+    // Lets go of the engine and the timers and gives them back, to be
+    // released (ReleaseGuiObjects) once nothing can use them any more.
+    std::vector<QObject*> DestroyLifeCycleSide();
+    static void ReleaseGuiObjects(const std::vector<QObject*>& objects);
     QQmlApplicationEngine* m_pQmlEngine = nullptr;
     CQtConnectedTimer* m_pLoginTimer = nullptr;
     CQtCommonTimer* m_pCommonTimer = nullptr;

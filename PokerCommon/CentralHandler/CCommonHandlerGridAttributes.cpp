@@ -19,7 +19,7 @@ constexpr int kKalviraMttGameType = 1;
 void AppendActiveTokens(const CPokerDataHolder& store, const CTournamentGridInfo& grid,
                         std::vector<EGamePropertiesAttr>& attributes)
 {
-    const long long now = store.GetServerTimeMs();
+    const long long now = store.GetServerTimeSeconds();
     const std::map<long long, SPlayerToken>& tokens = store.GetTokensMap();
     for (const long long code : grid.GetTournamentTokenCodes()) {
         const bool held = std::any_of(tokens.begin(), tokens.end(), [&](const auto& entry) {

@@ -54,13 +54,13 @@ void CCommonHandler::ConstructLifeCycleSide()
     }
 }
 
-void CCommonHandler::DestroyLifeCycleSide()
+std::vector<QObject*> CCommonHandler::DestroyLifeCycleSide()
 {
-    // The GUI thread deletes them.
+    std::vector<QObject*> objects;
     for (QObject* object : {static_cast<QObject*>(m_pLoginTimer), static_cast<QObject*>(m_pCommonTimer),
                             static_cast<QObject*>(m_pQmlEngine)}) {
         if (object)
-            object->deleteLater();
+            objects.push_back(object);
     }
     m_pLoginTimer = nullptr;
     m_pCommonTimer = nullptr;
@@ -68,6 +68,20 @@ void CCommonHandler::DestroyLifeCycleSide()
     {
         std::lock_guard<std::mutex> lock(m_replayerMutex);
         m_pHHReplayerHandler.reset();
+    }
+    return objects;
+}
+
+void CCommonHandler::ReleaseGuiObjects(const std::vector<QObject*>& objects)
+{
+    // On their own thread they go at once: no event loop may run after the
+    // handler (tests, the application's exit), and a deferred deletion would
+    // then never happen. Any other thread hands them to theirs.
+    for (QObject* object : objects) {
+        if (object->thread() == QThread::currentThread())
+            delete object;
+        else
+            object->deleteLater();
     }
 }
 

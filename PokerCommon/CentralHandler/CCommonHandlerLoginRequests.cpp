@@ -45,7 +45,7 @@ bool CCommonHandler::SendPokerLoginRequest(CPokerSharedPointer<RIraviShareCommun
         message.set_username_login(data->IsUsernameLogin());
         message.set_language_code(ParseLanguageCode(holder->GetActiveLanguage()));
         message.set_temp_token(data->GetTempToken());
-        message.set_client_platform(config.m_iClientPlatformId);
+        message.set_client_platform(config.m_eClientPlatformId);
         message.set_client_version(config.m_sClientVersion);
         message.set_real_mode(data->GetRealMode());
         message.set_soft_serial(holder->GetSoftwareSerial());

@@ -96,7 +96,7 @@ void CCommonHandler::PrecreateTournament(EPokerModules type, long long code, con
     {
         CPDataHolder holder = GetDataHolder();
         CPokerDataHolder& store = *holder;
-        const long long now = store.GetServerTimeMs();
+        const long long now = store.GetServerTimeSeconds();
         const long long timeDiff = store.GetServerTime().m_llTimeDiff;
         CTournamentPlayerRegistrations& registrations = store.GetTournamentSelfRegistrationsData();
 

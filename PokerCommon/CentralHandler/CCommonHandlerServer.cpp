@@ -64,7 +64,7 @@ void CCommonHandler::ConstructServerSide()
     m_pTimerWorker = std::make_unique<CTimerWorker>();
     m_pTableHandler = std::make_unique<CCommonTableHandler>(*this);
     m_pFaces = std::make_unique<CCommonHandlerFaces>(*this);
-    m_pFaces->m_ServerConfig = CServerConfig::LoadFromConfiguration();
+    GetDataHolder()->LoadServerConfig();
     InstallCommonHandlerFaces({m_pFaces.get(), m_pFaces.get(), m_pFaces.get()});
 }
 
@@ -91,14 +91,12 @@ void CCommonHandler::DestroyServerSide()
 
 CServerConfig CCommonHandler::GetServerConfig()
 {
-    CPDataHolder lock = GetDataHolder();
-    return m_pFaces->m_ServerConfig;
+    return GetDataHolder()->GetServerConfig();
 }
 
 void CCommonHandler::SetServerConfig(const CServerConfig& config)
 {
-    CPDataHolder lock = GetDataHolder();
-    m_pFaces->m_ServerConfig = config;
+    GetDataHolder()->SetServerConfig(config);
 }
 
 void CCommonHandler::InitCommandHandlersHolder()
@@ -294,7 +292,7 @@ bool CCommonHandler::LoadServerConnection()
     CServerConfig config;
     {
         CPDataHolder lock = GetDataHolder();
-        config = m_pFaces->m_ServerConfig;
+        config = lock->GetServerConfig();
     }
     RIraviServerConnection* connection = m_pServerConnection.load();
     if (!connection || config.m_vecServers.empty())

@@ -78,9 +78,6 @@ public:
     std::string GetServerConfigClientVersion() override;
     std::vector<std::string> GetExternalBalanceUrls() override;
 
-    // Guarded by the data store's lock.
-    CServerConfig m_ServerConfig;
-
 private:
     void NotBuilt(const char* operation);
 

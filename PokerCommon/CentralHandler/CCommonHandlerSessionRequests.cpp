@@ -71,7 +71,7 @@ bool CCommonHandler::SendClientServerHandshakeRequest()
         return false;
     CPDataHolder holder = GetDataHolder();
     body->set_flag(1);
-    body->set_casino_name(m_pFaces->m_ServerConfig.m_sCasinoName);
+    body->set_casino_name(holder->GetServerConfig().m_sCasinoName);
     return SendOn(m_pServerConnection.load(), request);
 }
 
@@ -82,7 +82,7 @@ CPokerSharedPointer<CProtoLayerCommon> CCommonHandler::CreateRegisterClientReque
     if (!body)
         return CPokerSharedPointer<CProtoLayerCommon>();
     CPDataHolder holder = GetDataHolder();
-    const CServerConfig& config = m_pFaces->m_ServerConfig;
+    const CServerConfig& config = holder->GetServerConfig();
     body->set_casino_short_name(config.m_sCasinoShortName);
     body->set_language_code(ParseLanguageCode(holder->GetActiveLanguage()));
     body->set_casino_name(config.m_sCasinoName);
@@ -216,7 +216,7 @@ void CCommonHandler::SendBadHeartBeatDebugInfo()
     std::string text = "debug_bad_heart_beat_info " + holder->GetNickname() + ";";
     text += AddressText(m_pServerConnection.load());
     text += DateText(nowS) + ";";
-    text += "casino[" + m_pFaces->m_ServerConfig.m_sCasinoName + "];platform[" + std::to_string(kClientPlatform) + "];";
+    text += "casino[" + holder->GetServerConfig().m_sCasinoName + "];platform[" + std::to_string(kClientPlatform) + "];";
     text += std::string("config[enabled=") + (config.m_bEnableForceReconnect ? "true" : "false") +
             ";limit=" + std::to_string(config.m_iTimeLimit) + ";count=" + std::to_string(config.m_iBadCount) + "];";
     text += "bad requests[" + std::to_string(bad.size()) + "];";
@@ -235,7 +235,7 @@ void CCommonHandler::SendPreviousDisconnectionDebugInfo()
     std::string text = "debug_prev_disconnection_info " + holder->GetNickname() + ";";
     text += AddressText(m_pServerConnection.load());
     text += std::to_string(nowMs) + ";" + DateText(nowMs / 1000) + ";";
-    text += "casino[" + m_pFaces->m_ServerConfig.m_sCasinoName + "];platform[" + std::to_string(kClientPlatform) + "];";
+    text += "casino[" + holder->GetServerConfig().m_sCasinoName + "];platform[" + std::to_string(kClientPlatform) + "];";
 
     std::vector<SSocketDebugInfo> last;
     int repeat = 1;

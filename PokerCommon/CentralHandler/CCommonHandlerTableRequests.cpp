@@ -132,7 +132,7 @@ void CCommonHandler::SendDataJoinTableRequest(CPokerSharedPointer<RIraviShareCom
             password = table->GetTablePassword();
             if (password.empty() && table->GetCashTableGridInfo())
                 group = table->GetCashTableGridInfo()->GetCommonGroup();
-            CPokerDataHolder::SPasswordProtectedCommonGroupData protectedGroup;
+            SPasswordProtectedCommonGroupData protectedGroup;
             if (password.empty() && group >= 0 && holder->GetPasswordProtectedCommonGroup(group, protectedGroup) &&
                 !protectedGroup.m_sPassword.empty()) {
                 password = protectedGroup.m_sPassword;

@@ -4,6 +4,7 @@
 #include "PokerCommon/CommandHandlers/ServerHandlerMessages.h"
 #include "PokerCommon/CommandHandlers/Session/CPokerAliveTimeOutPingHandler.h"
 #include "PokerCommon/CommandHandlers/Session/CPokerRegisterClientResponseHandler.h"
+#include "PokerCommon/CommandHandlers/Session/SessionHandlers.h"
 #include "PokerCommon/CommandHandlers/Table/CPlayerNotesHandlers.h"
 #include "PokerCommon/CommandHandlers/Table/CTableFeatureHandlers.h"
 #include "PokerCommon/CommandHandlers/Table/CTableSeatHandlers.h"

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "PokerCommon/Core/CPokerSharedPointer.h"
+#include "PokerCommon/Protocol/CProtoLayerCommon.h"
 
 #include <map>
 #include <string>
-
-class CProtoLayerCommon;
 
 // Kinds of server subscriptions the client holds open.
 enum EActiveSubscriptionType : int
@@ -53,13 +52,34 @@ public:
         next = it->first;
         return true;
     }
-    void MarkAllActiveSubsciptions()
+    void MarkAllActiveSubsciptions(EActiveSubscriptionType type = EAST_FROM_EARLIER_LOGIN)
     {
         for (auto& entry : m_map)
-            entry.second.m_eType = EAST_FROM_EARLIER_LOGIN;
+            entry.second.m_eType = type;
     }
+    bool IsSubscriptionExists(const std::string& requestId) const { return m_map.count(requestId) > 0; }
+    // Forgets every subscription opened by a message of that class id (the
+    // server closed them); returns how many.
+    int RemoveSubscriptionsByProtoType(int classId);
+    void ClearAllSubscriptions() { m_map.clear(); }
+    const TMap& GetActiveSubscription() const { return m_map; }
     size_t Size() const { return m_map.size(); }
 
 private:
     TMap m_map;
 };
+
+inline int CActiveSubscriptions::RemoveSubscriptionsByProtoType(int classId)
+{
+    int removed = 0;
+    for (auto it = m_map.begin(); it != m_map.end();) {
+        const CProtoLayerCommon* request = it->second.m_pSubscribeRequest.get();
+        if (request && request->GetClassId() == classId) {
+            it = m_map.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}

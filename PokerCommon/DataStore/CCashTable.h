@@ -9,11 +9,22 @@
 #include <string>
 #include <vector>
 
+namespace com::corvalde::poker::protocols::generated {
+class CashGrid;
+class CashSide;
+}
+
 // A lobby table record as the data store keeps it.
 class CCashTable
 {
 public:
+    explicit CCashTable(long long code = -1) : m_llTableCode(code) {}
     virtual ~CCashTable() = default;
+
+    // Merging of lobby pushes: the record is created when missing and only
+    // the fields the message carries change.
+    void FillCashTableGridInfo(const com::corvalde::poker::protocols::generated::CashGrid& grid);
+    void FillCashTableSideInfo(const com::corvalde::poker::protocols::generated::CashSide& side);
 
     long long GetTableCode() const { return m_llTableCode; }
     void SetTableCode(long long code) { m_llTableCode = code; }
@@ -57,6 +68,9 @@ public:
 
     // Nicknames of the players seated at the table, in seat order.
     const std::vector<std::string>& GetPlayingPlayersNickNames() const { return m_vecPlayingNickNames; }
+    // The places (1 to 10) of the seated players, in the lobby's order.
+    const std::vector<int>& GetCashTablePlayingPlayerPlaces() const { return m_vecPlayingPlaces; }
+    void SetCashTablePlayingPlayerPlaces(const std::vector<int>& places) { m_vecPlayingPlaces = places; }
     void SetPlayingPlayersNickNames(const std::vector<std::string>& names) { m_vecPlayingNickNames = names; }
     // A waiting-list table: the properties the player's request fixed
     // ("game_type", "bet_type", "table_size", "stakes") and their values.
@@ -83,6 +97,7 @@ private:
     std::unique_ptr<CCashTableGridInfo> m_pGridInfo;
     std::unique_ptr<CCashTableSideInfo> m_pSideInfo;
     std::vector<std::string> m_vecPlayingNickNames;
+    std::vector<int> m_vecPlayingPlaces;
     std::set<std::string> m_setWaitingProperties;
     std::map<std::string, int> m_mapWaitingPropertyValues;
     std::string m_sTicketCurrency;

@@ -44,6 +44,13 @@ struct SClientConnectionInfo
     bool m_bDisconnectFromHeartBeat = false;
 };
 
+// Where the log files go when they are uploaded.
+struct SFileUploadConfig
+{
+    std::string m_sFirst;
+    std::string m_sSecond;
+};
+
 // Connection health bookkeeping of the data store: reconnect counts, the
 // pending heart-beat requests and the outage record. Guarded by the store's
 // lock like the rest of it. Every "now" is the system clock in milliseconds,
@@ -97,6 +104,15 @@ public:
     const std::pair<std::string, int>& GetCurrentConnectionInfo() const { return m_CurrentConnection; }
     void SetCurrentConnectionInfo(const std::pair<std::string, int>& info) { m_CurrentConnection = info; }
 
+    void SetFileUploadConfig(const SFileUploadConfig& config) { m_FileUpload = config; }
+    SFileUploadConfig GetFileUploadConfig() const { return m_FileUpload; }
+    void SetProcessingLastLogFileToUpload(bool on) { m_bProcessingLastLog = on; }
+    bool GetProcessingLastLogFileToUpload() const { return m_bProcessingLastLog; }
+    void SetSendLastLogFileToUpload(bool on) { m_bSendLastLog = on; }
+    bool GetSendLastLogFileToUpload() const { return m_bSendLastLog; }
+    void SetImportPlayerNotesThreadStarted(bool on) { m_bImportNotesStarted = on; }
+    bool GetImportPlayerNotesThreadStarted() const { return m_bImportNotesStarted; }
+
 private:
     int32_t m_iReconnectRetries = 0;
     std::vector<int64_t> m_vecHeartBeatReconnects;
@@ -108,4 +124,8 @@ private:
     std::map<int, std::vector<SSocketDebugInfo>> m_mapSocketDebug;
     int m_iOpenSocketSequence = 0;
     std::pair<std::string, int> m_CurrentConnection{std::string(), 0};
+    SFileUploadConfig m_FileUpload;
+    bool m_bProcessingLastLog = false;
+    bool m_bSendLastLog = false;
+    bool m_bImportNotesStarted = false;
 };

@@ -15,7 +15,9 @@ CPokerSharedPointer<CCashTable> Find(const std::map<long long, CPokerSharedPoint
 
 CPokerSharedPointer<CCashTable> CPokerDataHolder::GetTable(long long code) const
 {
-    return Find(m_mapTables, code);
+    if (CPokerSharedPointer<CCashTable> table = Find(m_mapTables, code))
+        return table;
+    return Find(m_mapSpeedCashTables, code);
 }
 
 CPokerSharedPointer<CCashTable> CPokerDataHolder::GetWaitingTable(long long code) const
@@ -31,6 +33,7 @@ void CPokerDataHolder::SetTable(long long code, const CPokerSharedPointer<CCashT
 void CPokerDataHolder::RemoveTable(long long code)
 {
     m_mapTables.erase(code);
+    m_mapSpeedCashTables.erase(code);
 }
 
 void CPokerDataHolder::SetWaitingTable(long long code, const CPokerSharedPointer<CCashTable>& table)

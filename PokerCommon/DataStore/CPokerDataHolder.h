@@ -8,6 +8,7 @@
 #include "PokerCommon/DataStore/SPlayerToken.h"
 #include "PokerCommon/DataStore/CCommonSettingsData.h"
 #include "PokerCommon/DataStore/CLogInOutMessagesData.h"
+#include "PokerCommon/DataStore/CSessionStateData.h"
 #include "PokerCommon/DataStore/CConnectionHealthData.h"
 // General items: account, balances, server time, services, promotions, pools.
 #include "PokerCommon/DataStore/CBonusData.h"
@@ -21,6 +22,11 @@
 #include "PokerCommon/DataStore/SRegulationData.h"
 #include "PokerCommon/Records/SFreeBlindsData.h"
 #include "PokerCommon/Records/SUrlPack.h"
+#include "PokerCommon/DataStore/CServerConfig.h"
+#include "PokerCommon/DataStore/SSelfTournament.h"
+#include "PokerCommon/DataStore/SStoreBookkeeping.h"
+#include "PokerCommon/DataStore/Urls/CPokerUrlsHandler.h"
+#include "PokerCommon/DataStore/LobbyContent/CLobbyContentData.h"
 // player notes
 #include "PokerCommon/Records/SPlayerNoteData.h"
 // money in play
@@ -35,7 +41,7 @@
 #include "PokerCommon/Records/SNotificationData.h"
 #include "PokerCommon/Records/SLeaderboardSubscriptionInfo.h"
 // start-up configuration
-#include "PokerCommon/DataStore/CLoginSupportedCasino.h"
+#include "PokerCommon/Records/CLoginSupportedCasino.h"
 #include "PokerCommon/DataStore/SBettingTypeValue.h"
 #include "PokerCommon/Client/ClientFeatures.h"
 
@@ -48,14 +54,22 @@
 
 class CCashTable;
 class CPDataHolder;
+namespace com::corvalde::poker::protocols::generated {
+class CashGamesPush;
+class TournamentPush;
+class TournamentPlayersPush;
+class TournamentPlayerRegistrationsEvent;
+}
+class CPokerUpdateContainer;
+class CPokerUpdateTournamentPlayers;
 
 // The client's central state. Every access goes through CPDataHolder, which
 // holds the store's recursive lock for as long as the caller keeps it.
 class CPokerDataHolder
 {
 public:
-    CPokerDataHolder() = default;
-    virtual ~CPokerDataHolder() = default;
+    CPokerDataHolder();
+    virtual ~CPokerDataHolder();
     CPokerDataHolder(const CPokerDataHolder&) = delete;
     CPokerDataHolder& operator=(const CPokerDataHolder&) = delete;
 
@@ -74,8 +88,8 @@ public:
     CCommonSettingsData& GetSettingsData() { return m_SettingsData; }
     const CCommonSettingsData& GetSettingsData() const { return m_SettingsData; }
 
-    // Lobby records of tables and of the tables the player waits for; an
-    // empty pointer when the store holds none.
+    // Lobby records of tables (cash tables first, then fast-fold tables) and
+    // of the tables the player waits for; an empty pointer when none.
     CPokerSharedPointer<CCashTable> GetTable(long long code) const;
     CPokerSharedPointer<CCashTable> GetWaitingTable(long long code) const;
     void SetTable(long long code, const CPokerSharedPointer<CCashTable>& table);
@@ -88,15 +102,32 @@ public:
     void SetWaitingTable(long long code, const CPokerSharedPointer<CCashTable>& table);
     void RemoveWaitingTable(long long code);
 
+    // Kept whole: a time-out beyond 32 bits is not cut down.
     long long GetManualRebuyBtnTimeOut() const { return m_llManualRebuyBtnTimeOut; }
     void SetManualRebuyBtnTimeOut(long long timeOut) { m_llManualRebuyBtnTimeOut = timeOut; }
 
-    // Addresses by URL id, from the server's URL list.
-    const UrlPacksById& GetUrls() const { return m_mapUrls; }
-    void SetUrls(const UrlPacksById& urls) { m_mapUrls = urls; }
-    // The addresses of one URL id; an id the store does not know yet is
-    // added with no address, so that it is asked of the server.
-    std::vector<SUrlPack> GetUrls(const std::string& id) { return m_mapUrls[id]; }
+    // Addresses by URL id, from the server's URL answers.
+    const UrlPacksById& GetUrls() const { return m_UrlsHandler.GetAllUrls(); }
+    void SetUrls(const UrlPacksById& urls)
+    {
+        m_UrlsHandler.CleanAllUrls();
+        m_UrlsHandler.AddUrlPackMap(urls);
+    }
+    // The addresses of one URL id; an id the server has not answered gives
+    // its default URL, or nothing.
+    std::vector<SUrlPack> GetUrls(const std::string& id) const { return m_UrlsHandler.GetUrls(id); }
+    // The keeper of URL ids, their URLs, tags and waiting modules.
+    CPokerUrlsHandler& GetUrlsHandler() { return m_UrlsHandler; }
+    const CPokerUrlsHandler& GetUrlsHandler() const { return m_UrlsHandler; }
+    // Picks the token road by the multiple-token switch.
+    bool ProcessTempTokenResponse(const std::string& token, const std::string& serviceType,
+                                  const std::string& placeholder, const std::string& urlId, bool multipleTokens);
+    void ProcessReceivedUrls(bool multipleTokens) { m_UrlsHandler.ProcessReceivedUrls(multipleTokens); }
+
+    // The server list and the client's fixed configuration.
+    bool LoadServerConfig(const std::string& resource = ":/common/xml/poker_config.xml") { return m_ServerConfig.LoadConfig(resource); }
+    const CServerConfig& GetServerConfig() const { return m_ServerConfig; }
+    void SetServerConfig(const CServerConfig& config) { m_ServerConfig = config; }
 
     bool IsLoggedIn() const { return m_bLoggedIn; }
     void SetLoggedIn(bool loggedIn) { m_bLoggedIn = loggedIn; }
@@ -124,9 +155,211 @@ public:
     CActiveSubscriptions& GetActiveSubscriptions() { return m_ActiveSubscriptions; }
 
     // Codes of tournaments whose lobby waits for the tournament's container.
+    // An existing entry keeps its flag.
     bool HasJoinTournament(long long code) const { return m_mapJoinTournaments.count(code) > 0; }
-    void AddJoinTournament(long long code, bool openRegistrationDialog) { m_mapJoinTournaments[code] = openRegistrationDialog; }
+    void AddJoinTournament(long long code, bool openRegistrationDialog) { m_mapJoinTournaments.emplace(code, openRegistrationDialog); }
     void RemoveJoinTournament(long long code) { m_mapJoinTournaments.erase(code); }
+    bool GetOpenRegDialogTournament(long long code) const
+    {
+        const auto it = m_mapJoinTournaments.find(code);
+        return it != m_mapJoinTournaments.end() && it->second;
+    }
+    int JoinTournamentSize() const { return int(m_mapJoinTournaments.size()); }
+
+    // ---- registries of lobby tables and tournaments, satellite and flight
+    // requests (CPokerDataHolderRegistries.cpp) -----------------------------
+    // The registered table (cash tables first, then fast-fold tables), else
+    // a new table of that code that is not registered.
+    CPokerSharedPointer<CCashTable> CreateTable(long long code) const;
+    CPokerSharedPointer<CCashTable> GetCashTable(long long code) const;
+    // No effect for an empty pointer or a code already held.
+    void AddCashTable(const CPokerSharedPointer<CCashTable>& table);
+    void RemoveCashTable(long long code) { m_mapTables.erase(code); }
+    void ClearAllCashTables() { m_mapTables.clear(); }
+    void ClearAllSpeedCashTables() { m_mapSpeedCashTables.clear(); }
+    void ClearAllTables() { ClearAllCashTables(); ClearAllSpeedCashTables(); }
+    const std::map<long long, CPokerSharedPointer<CCashTable>>& GetAllCashTables() const { return m_mapTables; }
+    void UpdateCashTableId(long long oldCode, long long newCode);
+    CPokerSharedPointer<CCashTable> GetSpeedCashTableBySessionCode(long long sessionCode) const;
+    CPokerSharedPointer<CCashTable> GetTableByOldTableCode(long long code) const;
+    // 0 cash, 1 fast-fold, -1 neither; 5 more for a grouped game.
+    int GetTableType(long long code, bool grouped) const;
+    // 1 cash, 3 fast-fold, -1 neither.
+    int GetTableSubType(long long code) const;
+    CPokerSharedPointer<CCashTable> CreateWaitingTable(long long code) const;
+    // No effect when the code is held.
+    void AddWaitingTable(long long code, const CPokerSharedPointer<CCashTable>& table);
+    void ClearAllWaitingTables() { m_mapWaitingTables.clear(); }
+    CPokerSharedPointer<CCashTable> CreateRequestedWaitingTable() const;
+    CPokerSharedPointer<CCashTable> GetRequestedWaitingTable(const std::string& requestId) const;
+    void AddRequestedWaitingTable(const std::string& requestId, const CPokerSharedPointer<CCashTable>& table, int count);
+    void UpdateRequestedWaitingTablesCoint(const std::string& requestId, int count);
+    // One fewer expected answer; the entry goes with the last.
+    void RemoveRequestedWaitingTable(const std::string& requestId);
+    void ClearAllRequestedWaitingTables() { m_mapRequestedWaitingTables.clear(); }
+    int GetRequestedWaitingTableCount(const std::string& requestId) const;
+    // Tournament registries: 2 scheduled, 3 sit-and-go, 4 lottery sit-and-go.
+    static CPokerSharedPointer<CTournament> CreateTournament(long long code) { return CPokerSharedPointer<CTournament>(new CTournament(code)); }
+    CPokerSharedPointer<CTournament> GetScheduledTournament(long long code) const { return GetTournament(2, code); }
+    CPokerSharedPointer<CTournament> GetSnGTournament(long long code) const { return GetTournament(3, code); }
+    CPokerSharedPointer<CTournament> GetSRJTournament(long long code) const { return GetTournament(4, code); }
+    void AddScheduledTournament(const CPokerSharedPointer<CTournament>& t) { AddTournamentToRegistry(2, t); }
+    void AddSnGTournament(const CPokerSharedPointer<CTournament>& t) { AddTournamentToRegistry(3, t); }
+    void AddSRJTournament(const CPokerSharedPointer<CTournament>& t) { AddTournamentToRegistry(4, t); }
+    void RemoveScheduledTournament(long long code) { RemoveTournamentFromRegistry(2, code); }
+    void RemoveSnGTournament(long long code) { RemoveTournamentFromRegistry(3, code); }
+    void RemoveSRJTournament(long long code) { RemoveTournamentFromRegistry(4, code); }
+    void ClearAllTournaments();
+    CPokerSharedPointer<CTournament> GetTournamentByPlayerRegisterCode(long long registrationCode) const;
+    CPokerSharedPointer<CTournament> GetTournamentByTableCode(long long tableCode) const;
+    // 2, 3 or 4 by registry, -1 in none; 5 more for a grouped game.
+    int GetTournamentType(long long code, bool grouped) const;
+    int GetTournamentSubType(long long code) const;
+    void AddSatellitesRequestId(const std::string& requestId, long long mainCode) { m_mapSatellitesRequests[requestId] = mainCode; }
+    void AddFlightsRequestId(const std::string& requestId, long long mainCode) { m_mapFlightsRequests[requestId] = mainCode; }
+    long long GetMainTournamentCodeBySatellitesRequestId(const std::string& requestId) const;
+    long long GetMainTournamentCodeByFlightsRequestId(const std::string& requestId) const;
+    void RemoveSatellitesRequestId(long long mainCode, std::string& requestId);
+    void RemoveFlightsRequestId(long long mainCode, std::string& requestId);
+    void ClearSatellitesRequestIds() { m_mapSatellitesRequests.clear(); }
+    void ClearFlightsRequestIds() { m_mapFlightsRequests.clear(); }
+    // Registered in a satellite of the main tournament (or, nested, in it).
+    bool IsSatalliteRegistered(long long mainCode, int container, bool nested) const;
+
+    // ---- server pushes of cash games, tournaments and their players
+    // (CPokerDataHolderPushes.cpp). Each takes the store's lock per pushed
+    // item, so a reader never waits for a whole push; a caller that holds a
+    // guard already keeps the store locked for the whole push. ------------
+    void ParseCashGamesPush(const com::corvalde::poker::protocols::generated::CashGamesPush* push,
+                            const CPokerSharedPointer<CPokerUpdateContainer>& update);
+    void ParseTournamentsPush(const com::corvalde::poker::protocols::generated::TournamentPush* push,
+                              const CPokerSharedPointer<CPokerUpdateContainer>& update);
+    void ParseTournamentPlayersPush(const com::corvalde::poker::protocols::generated::TournamentPlayersPush* push,
+                                    const CPokerSharedPointer<CPokerUpdateTournamentPlayers>& update);
+    // Files the player's registrations. True when the lobby shows the tokens
+    // screen (module 118) and an entry was filed: the central handler then
+    // asks for the tournaments of the held tokens.
+    bool ParseTournamentPlayerRegistrationsEvent(
+        const com::corvalde::poker::protocols::generated::TournamentPlayerRegistrationsEvent* event,
+        int selectedMainModule);
+    // Own-tournament summaries.
+    bool UpdateSelfTournament(long long code);
+    bool SelfTournamentRegistrationUpdate(long long code, bool registered, long long registrationCode, bool unregDisallowed);
+    bool SelfTournamentInGameUpdate(long long code, long long registrationCode, bool inGame);
+    bool GetSelfTournament(long long code, SSelfTournament& out) const;
+    bool RemoveSelfTournamnet(long long code) { return m_mapSelfTournaments.erase(code) > 0; }
+    void ClearSelfTournaments() { m_mapSelfTournaments.clear(); }
+    const std::map<long long, SSelfTournament>& GetSelfTournamentMap() const { return m_mapSelfTournaments; }
+
+    // ---- joins and pending requests (CPokerDataHolderJoins.cpp) ------------
+    void AddJoinTable(long long tableCode, const std::string& requestId, int joinType) { m_mapJoinTables[{tableCode, requestId}] = joinType; }
+    bool RemoveJoinTable(long long tableCode, const std::string& requestId, int& joinType);
+    int JoinTablesSize() const { return int(m_mapJoinTables.size()); }
+    void AddJoinSimilarTable(long long tableCode, int first, int second) { m_mapJoinSimilarTables.emplace(tableCode, std::make_pair(first, second)); }
+    bool RemoveJoinSimilarTable(long long tableCode, int& first, int& second);
+    int JoinSimilarTablesSize() const { return int(m_mapJoinSimilarTables.size()); }
+    void AddTournamentJoinTable(long long tournamentCode, long long tableCode, long long secondCode,
+                                const std::string& requestId, int joinType)
+    {
+        m_mapTournamentJoinTables[{tournamentCode, requestId}][{tableCode, secondCode}] = joinType;
+    }
+    bool RemoveTournamentJoinTable(long long tournamentCode, const std::string& requestId) { return m_mapTournamentJoinTables.erase({tournamentCode, requestId}) > 0; }
+    bool CheckTournamentPushRequestID(long long tournamentCode, const std::string& requestId) const { return m_mapTournamentJoinTables.count({tournamentCode, requestId}) > 0; }
+    const TTournamentJoinTables* GetTournamentJoinTables(long long tournamentCode, const std::string& requestId) const;
+    int TournamentJoinTableSize() const { return int(m_mapTournamentJoinTables.size()); }
+    void AddPassProtTableSeat(long long tableCode, int seat) { m_mapPassProtSeats[tableCode] = seat; }
+    int GetPassProtTableSeat(long long tableCode) const;
+    void RemovePassProtTableFromSeatMap(long long tableCode) { m_mapPassProtSeats.erase(tableCode); }
+    void AddPasswordProtectedCommonGroupData(long long groupCode, const SPasswordProtectedCommonGroupData& data) { m_mapPassProtGroups[groupCode] = data; }
+    void AddPasswordProtectedCommonGroup(long long groupCode, const std::string& password);
+    bool GetPasswordProtectedCommonGroup(long long groupCode, SPasswordProtectedCommonGroupData& out) const;
+    void RemovePasswordProtectedCommonGroup(long long groupCode) { m_mapPassProtGroups.erase(groupCode); }
+    void IncrementSavedInnerPoolSettingsTableEntries(const std::string& pool);
+    void RemoveSavedTableInnerPoolSettingEntry(const std::string& pool);
+    bool CheckClosedTable(long long code) const { return IsClosedTable(code); }
+    void AddRematchTournament(long long source, long long rematch);
+    void RemoveRematchTournament(long long rematch) { m_mapRematchTournaments.erase(rematch); }
+    long long GetOriginalTournamentByRematch(long long rematch) const;
+    void SetActiveAutoTopUpSession(long long tableCode, bool active) { m_mapAutoTopUpSessions[tableCode] = active; }
+    void UpdateActiveAutoTopUpSession(long long oldCode, long long newCode);
+    bool CheckActiveAutoTopUpSession(long long tableCode) const { return m_mapAutoTopUpSessions.count(tableCode) > 0; }
+    bool GetActiveAutoTopUpSessionState(long long tableCode) const;
+    void RemoveActiveAutoTopUpSession(long long tableCode) { m_mapAutoTopUpSessions.erase(tableCode); }
+    void ClearAutoTopUpSessions() { m_mapAutoTopUpSessions.clear(); }
+    void AddTournamentTableWaitingInfo(long long tournamentCode, long long value) { m_mapTournamentTableWaiting[tournamentCode] = value; }
+    // The stored value, -1 when none; the entry is removed.
+    long long RemoveTournamentTableWaitingInfo(long long tournamentCode);
+    void AddUnitializedWaitingTable(long long tableCode) { m_setUninitializedWaitingTables.insert(tableCode); }
+    void RemoveWaitingTableAfterInitialization(long long tableCode) { m_setUninitializedWaitingTables.erase(tableCode); }
+    bool GetIsWaitingTableUnitialized(long long tableCode) const { return m_setUninitializedWaitingTables.count(tableCode) > 0; }
+    // Lobby records of tournament and fast-fold tables the player opens.
+    void CreateCashTableFromTournament(const CPokerSharedPointer<CTournament>& tournament, long long tableCode, int speedType);
+    void CreateCashTableFromSpeedRoom(const CPokerSharedPointer<CCashTable>& room, long long tableCode,
+                                      long long speedSessionCode, int speedType);
+
+    // ---- subscriptions' companions: temporary tokens, pending URLs,
+    // htcmd requests, log-in time stamp ------------------------------------
+    void AddTemptokenRequestData(const std::string& key, const std::string& value) { m_mapTempTokenRequests[key] = value; }
+    // Read once: a found entry is erased.
+    std::string GetTempTokenReuestData(const std::string& key) { return TakeOnce(m_mapTempTokenRequests, key); }
+    void RemoveTemptokensRequestedData(const std::string& key) { m_mapTempTokenRequests.erase(key); }
+    void AddTemptokenResponseData(const std::string& key, const std::string& value) { m_mapTempTokenResponses[key] = value; }
+    std::string GetTemptokenNewValueFromResponse(const std::string& key) { return TakeOnce(m_mapTempTokenResponses, key); }
+    void RemoveTemptokenResponseData(const std::string& key) { m_mapTempTokenResponses.erase(key); }
+    void AddPendingURL(const std::string& url, bool flag) { m_mapPendingUrls[url] = flag; }
+    void RemovePendingURL(const std::string& url) { m_mapPendingUrls.erase(url); }
+    std::map<std::string, bool> GetPendingURLs() const { return m_mapPendingUrls; }
+    void AddPlayHtcmdRequestedData(const std::string& key, const std::map<std::string, std::string>& params) { m_mapPlayHtcmd[key] = params; }
+    bool GetPlayHtcmdRequestedData(const std::string& key, std::map<std::string, std::string>& out) const;
+    void RemovePlayHtcmdRequestedData(const std::string& key) { m_mapPlayHtcmd.erase(key); }
+    const std::string& GetLoginTimeStamp() const { return m_sLoginTimeStamp; }
+    void SetLoginTimeStamp(const std::string& stamp) { m_sLoginTimeStamp = stamp; }
+
+    // ---- seat places (1 to 10 on a ten-place layout) and seat indexes
+    // (0-based among a table's seats) (CPokerDataHolderSeats.cpp) ----------
+    static int GetDeafultSeatIndex(int seatCount, int place);
+    static int GetStudSeatIndex(int seatCount, int place);
+    static int GetDeafultSeatPlace(int seatCount, int seatNumber);
+    static int GetStudSeatPlace(int seatCount, int seatNumber);
+    // 0 for a table in neither registry or without grid information.
+    int GetSeatIndex(long long tableCode, int place) const;
+    int GetSeatPlace(long long tableCode, int seatNumber) const;
+    // The place of the first free seat; 0 when none is known.
+    int GetTableFirstFreeSeatIndex(long long tableCode) const;
+
+    // ---- lobby content: pages, view filters, navigation ----
+    CLobbyContentData& GetLobbyContentData() { return m_LobbyContent; }
+    const CLobbyContentData& GetLobbyContentData() const { return m_LobbyContent; }
+    // The stored rate of a currency (1 for the wallet's own); false when no
+    // rate is known, so that no amount is converted with a made-up rate.
+    bool FindCurrencyRate(const std::string& currency, double& rate) const;
+    bool GetTournamentMoneyEnabled() const { return m_bTournamentMoneyEnabled; }
+    void SetTournamentMoneyEnabled(bool enabled) { m_bTournamentMoneyEnabled = enabled; }
+    const std::string& GetTournamentMoneyCurrency() const { return m_sTournamentMoneyCurrency; }
+    void SetTournamentMoneyCurrency(const std::string& currency) { m_sTournamentMoneyCurrency = currency; }
+
+    // ---- session strings used in URL tags ----
+    // The password the player typed; a secret: never logged, never in a URL.
+    const std::string& GetUserPass() const { return m_sUserPass; }
+    void SetUserPass(const std::string& password) { m_sUserPass = password; }
+    const std::string& GetSessionID() const { return m_sSessionId; }
+    void SetSessionID(const std::string& id) { m_sSessionId = id; }
+    const std::string& GetExternalSessionToken() const { return m_sExternalSessionToken; }
+    void SetExternalSessionToken(const std::string& token) { m_sExternalSessionToken = token; }
+    bool IsCasinoOnlineSupportAvailable() const { return m_bCasinoOnlineSupport; }
+    void SetCasinoOnlineSupportAvailable(bool available) { m_bCasinoOnlineSupport = available; }
+    const std::string& GetAdvertisecode() const { return m_sAdvertiseCode; }
+    void SetAdvertisecode(const std::string& text) { m_sAdvertiseCode = text; }
+    const std::string& GetBanner() const { return m_sBanner; }
+    void SetBanner(const std::string& text) { m_sBanner = text; }
+    const std::string& GetCreferer() const { return m_sCreferer; }
+    void SetCreferer(const std::string& text) { m_sCreferer = text; }
+    const std::string& GetProfile() const { return m_sProfile; }
+    void SetProfile(const std::string& text) { m_sProfile = text; }
+    const std::string& GetReferer() const { return m_sReferer; }
+    void SetReferer(const std::string& text) { m_sReferer = text; }
+    // -----------------------------------------------------------------------
+
 
     // ---- tournaments: lists by container, own entries, tokens, timings ----
     // (CPokerDataHolderTournaments.cpp)
@@ -192,6 +425,15 @@ public:
     bool IsExternalResourceRegistered(EPokerServices downloader, const std::string& name) const
     {
         return m_setExternalResources.count({downloader, name}) > 0;
+    }
+    // The names registered by one downloader; empty when none.
+    std::set<std::string> GetTypeResourcesRegistered(EPokerServices downloader) const
+    {
+        std::set<std::string> names;
+        for (const auto& [service, name] : m_setExternalResources)
+            if (service == downloader)
+                names.insert(name);
+        return names;
     }
 
     // Whether the log upload thread was started in this run of the client.
@@ -273,7 +515,9 @@ public:
     void SetServerTime(const SServerTime& time) { m_ServerTime = time; }
     bool IsServerTimeShown() const { return m_bServerTimeShown; }
     void SetShowServerTime(bool shown) { m_bServerTimeShown = shown; }
-    // The server's current time in seconds (the local clock plus the difference).
+    // The server's current time (the local clock plus the difference), in
+    // seconds and in milliseconds.
+    long long GetServerTimeSeconds() const;
     long long GetServerTimeMs() const;
     long long GetUTCTimeDiff(long long t) const { return t - m_ServerTime.m_llTimeDiff; }
     // A server time (seconds) moved into the zone the player sees times in.
@@ -288,6 +532,14 @@ public:
     bool IsServiceEnabled(EPokerServices service) const;
     // The service's configuration text, empty for an unknown service.
     std::string GetServiceConfigurationProperty(EPokerServices service) const;
+    // A new client configuration: every service goes except the lottery
+    // sit-and-go service (16), which survives.
+    void ResetClientServices();
+    // The "trackingControl" service's list of usage-tracking actions not to
+    // report: {"disableTracking": [{"sourceCode": s, "actionCodes": [...]}]};
+    // an empty code list disables every action of the source.
+    void ProcessTrackabilityActionsDisabled(const std::string& json);
+    bool IsTrackabilityActionEnabled(int source, int action) const;
 
     // Responsible gaming and promotions.
     bool GetPanicButton() const { return m_bPanicButton; }
@@ -332,43 +584,6 @@ public:
     bool UpdateTournamentSubscriptionTableCode(long long tournamentCode, long long oldCode, long long newCode);
     bool GetTournamentSubscribedTables(long long tournamentCode, std::set<long long>& tables) const { return GetCodeSet(m_mapTournamentTables, tournamentCode, tables); }
 
-    // Password-protected table groups and the seat wanted at a protected table.
-    struct SPasswordProtectedCommonGroupData
-    {
-        int m_iViewId = -1;
-        std::string m_sPassword;
-    };
-    void AddPasswordProtectedCommonGroupData(long long group, const SPasswordProtectedCommonGroupData& data) { m_mapProtectedGroups[group] = data; }
-    // Sets the password of a known group only.
-    void AddPasswordProtectedCommonGroup(long long group, const std::string& password)
-    {
-        const auto it = m_mapProtectedGroups.find(group);
-        if (it != m_mapProtectedGroups.end())
-            it->second.m_sPassword = password;
-    }
-    bool GetPasswordProtectedCommonGroup(long long group, SPasswordProtectedCommonGroupData& out) const
-    {
-        const auto it = m_mapProtectedGroups.find(group);
-        if (it == m_mapProtectedGroups.end())
-            return false;
-        out = it->second;
-        return true;
-    }
-    void AddPassProtTableSeat(long long tableCode, int seat) { m_mapProtectedTableSeats[tableCode] = seat; }
-    int GetPassProtTableSeat(long long tableCode) const
-    {
-        const auto it = m_mapProtectedTableSeats.find(tableCode);
-        return it == m_mapProtectedTableSeats.end() ? 0 : it->second;
-    }
-    // Whether auto top-up is on for a table, as last asked of the server.
-    void SetActiveAutoTopUpSession(long long tableCode, bool active) { m_mapAutoTopUpSessions[tableCode] = active; }
-    bool CheckActiveAutoTopUpSession(long long tableCode) const { return m_mapAutoTopUpSessions.count(tableCode) > 0; }
-    bool GetActiveAutoTopUpSessionState(long long tableCode) const
-    {
-        const auto it = m_mapAutoTopUpSessions.find(tableCode);
-        return it != m_mapAutoTopUpSessions.end() && it->second;
-    }
-
     // Choices saved per table pool (by pool key), and per inner pool of
     // tournament and fast-fold tables; empty when none.
     void SetSavedTablePoolSettings(const std::string& pool, const std::pair<std::string, std::string>& setting) { m_mapPoolSettings[pool][setting.first] = setting.second; }
@@ -388,6 +603,9 @@ public:
     void RemoveClosedTable(long long code) { m_setClosedTables.erase(code); }
     bool IsClosedTable(long long code) const { return m_setClosedTables.count(code) > 0; }
     CLogInOutMessagesData& GetLogInOutMessagesData() { return m_LogInOutMessagesData; }
+    // What the session's server messages store (heartbeat, regulation records, URL requests).
+    CSessionStateData& GetSessionState() { return m_SessionState; }
+    const CSessionStateData& GetSessionState() const { return m_SessionState; }
     // Reconnect counts, heart-beat requests and the outage record.
     CConnectionHealthData& GetConnectionHealth() { return m_ConnectionHealth; }
     // -----------------------------------------------------------------------
@@ -575,15 +793,20 @@ private:
     friend class CPDataHolder;
 
     std::recursive_mutex m_Mutex;
-    pokerSize_t m_sDefaultTableSize;
-    pokerSize_t m_sMinTableSize;
-    pokerSize_t m_sMaxTableSize;
-    int m_iMaxTablesCount = 0;
+    CPokerUrlsHandler m_UrlsHandler{*this};
+    CServerConfig m_ServerConfig;
+    CLobbyContentData m_LobbyContent{*this};
+    std::map<int, std::set<int>> m_mapTrackabilityDisabled;
+    bool m_bTournamentMoneyEnabled = false;
+    std::string m_sTournamentMoneyCurrency;
+    pokerSize_t m_sDefaultTableSize{1024, 726};
+    pokerSize_t m_sMinTableSize{480, 340};
+    pokerSize_t m_sMaxTableSize{2560, 1815};
+    int m_iMaxTablesCount = 16;
     long long m_llManualRebuyBtnTimeOut = 0;
     CCommonSettingsData m_SettingsData;
     std::map<long long, CPokerSharedPointer<CCashTable>> m_mapTables;
     std::map<long long, CPokerSharedPointer<CCashTable>> m_mapWaitingTables;
-    UrlPacksById m_mapUrls;
     bool m_bLoggedIn = false;
     SRegulationData m_RegulationData;
     std::map<long long, std::vector<std::string>> m_mapAamsCodes;
@@ -615,7 +838,7 @@ private:
     SPlayerBalanceInfo m_BalanceInfo;
     bool m_bRealBalanceSet = false;
     std::string m_sNetworkCurrency;
-    double m_dCurrencyRate = 0.0;
+    double m_dCurrencyRate = 1.0;
     std::map<std::string, double> m_mapCurrencyRates;
     SServerTime m_ServerTime;
     bool m_bServerTimeShown = ServerTimeShownByDefault();
@@ -634,9 +857,6 @@ private:
     std::map<long long, bool> m_mapSpeedRestoreSessions;
     TCodeSets m_mapSpeedRoomTables;
     TCodeSets m_mapTournamentTables;
-    std::map<long long, SPasswordProtectedCommonGroupData> m_mapProtectedGroups;
-    std::map<long long, int> m_mapProtectedTableSeats;
-    std::map<long long, bool> m_mapAutoTopUpSessions;
     std::map<long long, std::string> m_mapTournamentSubscriptions;
     TPoolSettings m_mapPoolSettings;
     TPoolSettings m_mapInnerPoolSettings;
@@ -644,6 +864,7 @@ private:
     // closed tables, log-in/out messages, tournament open tables
     std::set<long long> m_setClosedTables;
     CLogInOutMessagesData m_LogInOutMessagesData;
+    CSessionStateData m_SessionState;
     CConnectionHealthData m_ConnectionHealth;
     // money in play: tickets, quick deposit, external balance, selected view
     std::map<long long, CPokerSharedPointer<STicketData>> m_mapTickets;
@@ -674,6 +895,37 @@ private:
     TNotificationGroups m_mapNotificationGroups;
     std::map<long long, SLeaderboardSubscriptionInfo> m_mapLeaderboardSubscriptions;
     std::map<long long, CPokerSharedPointer<CCashTable>> m_mapSpeedCashTables;
+    // registries, pushes and request bookkeeping
+    std::map<std::string, SRequestedWaitingTable> m_mapRequestedWaitingTables;
+    std::map<std::string, long long> m_mapSatellitesRequests;
+    std::map<std::string, long long> m_mapFlightsRequests;
+    std::map<long long, SSelfTournament> m_mapSelfTournaments;
+    std::map<std::pair<long long, std::string>, int> m_mapJoinTables;
+    std::map<long long, std::pair<int, int>> m_mapJoinSimilarTables;
+    std::map<std::pair<long long, std::string>, TTournamentJoinTables> m_mapTournamentJoinTables;
+    std::map<long long, int> m_mapPassProtSeats;
+    std::map<long long, SPasswordProtectedCommonGroupData> m_mapPassProtGroups;
+    std::map<long long, long long> m_mapRematchTournaments;
+    std::map<long long, bool> m_mapAutoTopUpSessions;
+    std::map<long long, long long> m_mapTournamentTableWaiting;
+    std::set<long long> m_setUninitializedWaitingTables;
+    std::map<std::string, std::string> m_mapTempTokenRequests;
+    std::map<std::string, std::string> m_mapTempTokenResponses;
+    std::map<std::string, bool> m_mapPendingUrls;
+    std::map<std::string, std::map<std::string, std::string>> m_mapPlayHtcmd;
+    std::string m_sLoginTimeStamp;
+    std::string m_sUserPass;
+    std::string m_sSessionId;
+    std::string m_sExternalSessionToken;
+    bool m_bCasinoOnlineSupport = false;
+    std::string m_sAdvertiseCode;
+    std::string m_sBanner;
+    std::string m_sCreferer;
+    std::string m_sProfile;
+    std::string m_sReferer;
+    void AddTournamentToRegistry(int kind, const CPokerSharedPointer<CTournament>& tournament);
+    void RemoveTournamentFromRegistry(int kind, long long code);
+    static std::string TakeOnce(std::map<std::string, std::string>& map, const std::string& key);
     // start-up configuration
     std::vector<std::pair<std::string, std::string>> m_vecLanguages;
     std::string m_sRegistryFolder;

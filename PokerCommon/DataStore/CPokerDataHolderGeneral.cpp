@@ -5,6 +5,11 @@
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Helpers/DateTimeFormat.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <chrono>
 #include <ctime>
 
 bool CPokerDataHolder::ServerTimeShownByDefault()
@@ -79,9 +84,31 @@ double CPokerDataHolder::GetCurrencyRate(const std::string& currency) const
     return currency == m_AccountInfo.m_sCurrencyCode ? 1.0 : 0.0;
 }
 
-long long CPokerDataHolder::GetServerTimeMs() const
+bool CPokerDataHolder::FindCurrencyRate(const std::string& currency, double& rate) const
+{
+    const auto it = m_mapCurrencyRates.find(currency);
+    if (it != m_mapCurrencyRates.end()) {
+        rate = it->second;
+        return true;
+    }
+    if (!currency.empty() && currency == m_BalanceInfo.m_sWalletCurrency) {
+        rate = 1.0;
+        return true;
+    }
+    return false;
+}
+
+long long CPokerDataHolder::GetServerTimeSeconds() const
 {
     return static_cast<long long>(std::time(nullptr)) + m_ServerTime.m_llTimeDiff;
+}
+
+long long CPokerDataHolder::GetServerTimeMs() const
+{
+    const long long localMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count();
+    return localMs + m_ServerTime.m_llTimeDiff * 1000;
 }
 
 long long CPokerDataHolder::GetConvertTime(long long t) const
@@ -166,4 +193,41 @@ std::string CPokerDataHolder::FindPoolSetting(const TPoolSettings& pools, const 
         return std::string();
     const auto setting = it->second.find(name);
     return setting == it->second.end() ? std::string() : setting->second;
+}
+
+void CPokerDataHolder::ResetClientServices()
+{
+    const auto kept = m_mapClientServices.find(EPokerServices(16));
+    if (kept == m_mapClientServices.end()) {
+        m_mapClientServices.clear();
+        return;
+    }
+    const SServiceData lottery = kept->second;
+    m_mapClientServices.clear();
+    m_mapClientServices[EPokerServices(16)] = lottery;
+}
+
+void CPokerDataHolder::ProcessTrackabilityActionsDisabled(const std::string& json)
+{
+    m_mapTrackabilityDisabled.clear();
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json));
+    if (!document.isObject() || document.object().isEmpty())
+        return;
+    for (const QJsonValue& element : document.object().value(QStringLiteral("disableTracking")).toArray()) {
+        const QJsonObject entry = element.toObject();
+        if (entry.isEmpty() || !entry.contains(QStringLiteral("sourceCode")))
+            continue;
+        std::set<int> actions;
+        for (const QJsonValue& code : entry.value(QStringLiteral("actionCodes")).toArray())
+            actions.insert(code.toInt(0));
+        m_mapTrackabilityDisabled[entry.value(QStringLiteral("sourceCode")).toInt(0)] = actions;
+    }
+}
+
+bool CPokerDataHolder::IsTrackabilityActionEnabled(int source, int action) const
+{
+    const auto it = m_mapTrackabilityDisabled.find(source);
+    if (it == m_mapTrackabilityDisabled.end())
+        return true;
+    return !it->second.empty() && it->second.count(action) == 0;
 }

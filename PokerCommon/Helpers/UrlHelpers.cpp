@@ -40,6 +40,15 @@ bool IsUnder(const QString& path, const QString& root)
 
 } // namespace
 
+std::map<std::string, std::string> GetUrlParameters(const std::string& url)
+{
+    std::map<std::string, std::string> params;
+    const QMap<QString, QString> found = ParametersOf(url);
+    for (auto it = found.constBegin(); it != found.constEnd(); ++it)
+        params[it.key().toStdString()] = it.value().toStdString();
+    return params;
+}
+
 std::string StringReplaceTempTokenInUrl(const std::string& url, const std::string& token,
                                         const std::string& placeholder)
 {

@@ -12,6 +12,9 @@ struct SUrlPack;
 
 std::string StringReplaceTempTokenInUrl(const std::string& url, const std::string& token,
                                         const std::string& placeholder);
+// The parameters of a URL text: pieces between "?", "&" and "%5C" holding
+// name=value; a repeated name keeps its last value.
+std::map<std::string, std::string> GetUrlParameters(const std::string& url);
 std::string StringReplaceTempTokenInUrlOld(const std::string& url, const std::string& token);
 std::string GetParameterFromUrl(const QString& text, bool numeric, const QString& name);
 // Appends the parameters (percent-encoded, in key order, "poknw" left out).

@@ -7,6 +7,8 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/util/json_util.h>
+#include <google/protobuf/util/type_resolver.h>
+#include <google/protobuf/util/type_resolver_util.h>
 #include <zlib.h>
 
 #include <climits>
@@ -253,9 +255,30 @@ std::string CProtoLayerCommon::MaskedText(::google::protobuf::Message& copy)
     options.always_print_primitive_fields = true;
     options.always_print_enums_as_ints = false;
     options.preserve_proto_field_names = true;
+    // A received message may lack a required field. MessageToJsonString goes
+    // through SerializeAsString, which refuses (and throws on) such a message,
+    // so the JSON is made from the partial encoding instead: same text for a
+    // complete message, and every present field for an incomplete one.
+    using google::protobuf::DescriptorPool;
+    using google::protobuf::util::TypeResolver;
+    static constexpr char kTypeUrlPrefix[] = "type.googleapis.com";
     std::string json;
-    if (google::protobuf::util::MessageToJsonString(copy, &json, options).ok())
-        return json;
+    try {
+        static const std::unique_ptr<TypeResolver> generated(
+            google::protobuf::util::NewTypeResolverForDescriptorPool(kTypeUrlPrefix, DescriptorPool::generated_pool()));
+        const google::protobuf::Descriptor* descriptor = copy.GetDescriptor();
+        const DescriptorPool* pool = descriptor->file()->pool();
+        std::unique_ptr<TypeResolver> own;
+        if (pool != DescriptorPool::generated_pool())
+            own.reset(google::protobuf::util::NewTypeResolverForDescriptorPool(kTypeUrlPrefix, pool));
+        TypeResolver* resolver = own ? own.get() : generated.get();
+        if (google::protobuf::util::BinaryToJsonString(resolver, std::string(kTypeUrlPrefix) + "/" + descriptor->full_name(),
+                                                       copy.SerializePartialAsString(), &json, options)
+                .ok())
+            return json;
+    } catch (const std::exception&) {
+        // Falls back to the text form below, which never checks initialisation.
+    }
     return copy.DebugString();
 }
 

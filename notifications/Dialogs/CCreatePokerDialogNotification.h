@@ -4,6 +4,7 @@
 #include <string>
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
+#include "PokerCommon/Core/CPokerSharedPointer.h"
 #include "PokerCommon/Records/PokerGeometry.h"
 
 // A request to the dialog manager to create a dialog.
@@ -59,19 +60,29 @@ public:
     virtual void AddDialogParam(const std::string& key, const std::string& value) { m_mapParams[key] = value; }
     virtual void SetDialogParams(const std::map<std::string, std::string>& params) { m_mapParams = params; }
     virtual const std::map<std::string, std::string>& GetDialogParams() const { return m_mapParams; }
+    virtual std::string GetDialogParameter(const std::string& key) const
+    {
+        const auto it = m_mapParams.find(key);
+        return it == m_mapParams.end() ? std::string() : it->second;
+    }
+    virtual void SetTags(const std::map<std::string, std::string>& tags) { m_mapTags = tags; }
+    virtual bool GetShowOnCreate() const { return m_bShowOnCreate; }
+    virtual void SetShowOnCreate(bool show) { m_bShowOnCreate = show; }
+    virtual bool IsShownOnTop() const { return m_bShowOnTop; }
+    virtual void SetShowOnTop(bool onTop) { m_bShowOnTop = onTop; }
+    virtual int GetCallToActionButton() const { return m_iCallToAction; }
+    virtual void SetCallToActionButton(int button) { m_iCallToAction = button; }
+    // Seconds until the dialog answers by itself; 0 or less: no timer.
+    virtual const long long& GetTimeout() const { return m_llTimeout; }
+    virtual void SetTimeout(const long long& seconds) { m_llTimeout = seconds; }
+    virtual bool GetShowInApplicationRoot() const { return m_bShowInApplicationRoot; }
+    virtual void SetShowInApplicationRoot(bool show) { m_bShowInApplicationRoot = show; }
+    // Structured body data for dialogs that need more than texts and parameters.
+    virtual CPokerSharedPointer<RIraviShareCommunication> GetDialogNotificationData() const { return m_pDialogData; }
+    virtual void SetDialogNotificationData(CPokerSharedPointer<RIraviShareCommunication> data) { m_pDialogData = data; }
     // Text ids of buttons by button value.
     virtual void SetCustomButtonsText(const std::map<int, std::string>& texts) { m_mapButtonTexts = texts; }
     virtual const std::map<int, std::string>& GetCustomButtonsText() const { return m_mapButtonTexts; }
-    // Table dialogs: kept above other windows, shown at creation, with a
-    // highlighted call-to-action button, closed after a time-out in seconds.
-    virtual bool GetShowOnTop() const { return m_bShowOnTop; }
-    virtual void SetShowOnTop(bool onTop) { m_bShowOnTop = onTop; }
-    virtual bool GetShowOnCreate() const { return m_bShowOnCreate; }
-    virtual void SetShowOnCreate(bool show) { m_bShowOnCreate = show; }
-    virtual bool GetCallToActionButton() const { return m_bCallToActionButton; }
-    virtual void SetCallToActionButton(bool callToAction) { m_bCallToActionButton = callToAction; }
-    virtual int GetTimeout() const { return m_iTimeout; }
-    virtual void SetTimeout(int seconds) { m_iTimeout = seconds; }
 
 protected:
     CCreatePokerDialogNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
@@ -95,8 +106,10 @@ private:
     std::map<std::string, std::string> m_mapTags;
     std::map<std::string, std::string> m_mapParams;
     std::map<int, std::string> m_mapButtonTexts;
+    bool m_bShowOnCreate = true;
     bool m_bShowOnTop = false;
-    bool m_bShowOnCreate = false;
-    bool m_bCallToActionButton = false;
-    int m_iTimeout = 0;
+    int m_iCallToAction = 0;
+    long long m_llTimeout = 0;
+    bool m_bShowInApplicationRoot = false;
+    CPokerSharedPointer<RIraviShareCommunication> m_pDialogData;
 };

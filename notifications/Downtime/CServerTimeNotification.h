@@ -24,6 +24,8 @@ public:
     void SetTimeAdjust(int value) { m_iTimeAdjust = value; }
     const std::string& GetTimeZoneAbbreviation() const { return m_sTimeZoneAbbreviation; }
     void SetTimeZoneAbbreviation(const std::string& value) { m_sTimeZoneAbbreviation = value; }
+    const std::string& GetTimeZoneName() const { return m_sTimeZoneName; }
+    void SetTimeZoneName(const std::string& value) { m_sTimeZoneName = value; }
 
 protected:
     CServerTimeNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
@@ -36,4 +38,5 @@ private:
     int m_iTimeDiff = 0;
     int m_iTimeAdjust = 0;
     std::string m_sTimeZoneAbbreviation;
+    std::string m_sTimeZoneName;
 };

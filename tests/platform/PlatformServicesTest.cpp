@@ -6,6 +6,7 @@
 #include "tests/support/ScopedEnv.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -81,13 +82,19 @@ protected:
         if (QStandardPaths::findExecutable("openssl").isEmpty())
             GTEST_SKIP() << "openssl command not available";
         m_pem = m_dir.filePath("ca.pem");
-        QProcess openssl;
-        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", m_dir.filePath("ca.key"),
-                                  "-out", m_pem, "-days", "1", "-subj", "/CN=Poker Test CA"});
-        ASSERT_TRUE(openssl.waitForFinished(20000));
-        ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+        MakeCa(m_pem, "Poker Test CA");
     }
     void TearDown() override { PokerPlatform::SetConfiguredExtraCaFile(QString()); }
+
+    // A new self-signed CA written to path.
+    void MakeCa(const QString& path, const QString& name)
+    {
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", path + ".key", "-out",
+                                  path, "-days", "1", "-subj", "/CN=" + name});
+        ASSERT_TRUE(openssl.waitForFinished(60000));
+        ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+    }
 
     QTemporaryDir m_dir;
     QString m_pem;
@@ -116,6 +123,59 @@ TEST_F(ExtraCaTest, EnvironmentWinsOverConfigurationAndRootsAreKept)
     EXPECT_TRUE(cas.contains(extra[0]));
     for (const QSslCertificate& root : system)
         ASSERT_TRUE(cas.contains(root)) << "system root dropped";
+}
+
+// Every connection attempt asks for the extra CAs: the file is read and merged
+// with the system roots once, and again only after it changed.
+TEST_F(ExtraCaTest, FileIsReadAndMergedOnceUntilItChanges)
+{
+    const QString path = m_dir.filePath("extra.pem");
+    ASSERT_TRUE(QFile::copy(m_pem, path));
+    CScopedEnv env(PokerPlatform::kExtraCaFileEnv, path.toUtf8());
+    const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+    auto commonNames = [](const QList<QSslCertificate>& cas) {
+        QStringList names;
+        for (const QSslCertificate& ca : cas)
+            names += ca.subjectInfo(QSslCertificate::CommonName);
+        return names;
+    };
+
+    const int before = PokerPlatform::ExtraCaFileLoadCount();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        ASSERT_EQ(PokerPlatform::AddExtraCaCertificates(configuration), 1) << attempt;
+        const QList<QSslCertificate> cas = configuration.caCertificates();
+        EXPECT_TRUE(commonNames(cas).contains("Poker Test CA")) << attempt;
+        EXPECT_EQ(cas.size(), system.size() + 1) << attempt;
+    }
+    EXPECT_EQ(PokerPlatform::ExtraCaFileLoadCount() - before, 1);
+
+    // Another CA in the same file: its time moves on, so it is read again.
+    ASSERT_NO_FATAL_FAILURE(MakeCa(m_dir.filePath("second.pem"), "Second Test CA"));
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(m_dir.filePath("second.pem"), path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    file.close();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        ASSERT_EQ(PokerPlatform::AddExtraCaCertificates(configuration), 1) << attempt;
+        const QStringList names = commonNames(configuration.caCertificates());
+        EXPECT_TRUE(names.contains("Second Test CA")) << attempt;
+        EXPECT_FALSE(names.contains("Poker Test CA")) << attempt;
+    }
+    EXPECT_EQ(PokerPlatform::ExtraCaFileLoadCount() - before, 2);
+
+    // A configuration with a list of its own keeps it, first.
+    QSslConfiguration own;
+    own.setCaCertificates(QSslCertificate::fromPath(m_pem));
+    ASSERT_EQ(PokerPlatform::AddExtraCaCertificates(own), 1);
+    const QStringList names = commonNames(own.caCertificates());
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.front(), "Poker Test CA");
+    EXPECT_TRUE(names.contains("Second Test CA"));
+    EXPECT_EQ(PokerPlatform::ExtraCaFileLoadCount() - before, 2);
 }
 
 TEST_F(ExtraCaTest, FileWithoutCertificateGivesNone)
@@ -178,7 +238,7 @@ TEST_F(SingleInstanceLockTest, MessagesReachTheHolderAndAreAcknowledged)
     // The sender blocks, so it runs on another thread while this one serves.
     auto sent = std::async(std::launch::async, [] {
         return PokerPlatform::CSingleInstanceLock::SendToRunningInstance(
-            "forward-net", {"pokerclient://open?table=1", "bad\nline", "pokerclient://two"}, 3000);
+            "forward-net", {"pokerclient://open?table=1", "bad\nline", "pokerclient://two"}, 30000);
     });
     while (sent.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -18,6 +18,13 @@
 // A tournament as the data store keeps it: one record per kind of pushed
 // data, the times record, satellites, flights and tables. Readers hold the
 // data store's lock; the tables map has a lock of its own as well.
+namespace com::corvalde::poker::protocols::generated {
+class TournamentGrid;
+class TournamentSide;
+class TournamentLobby;
+class TournamentPlayer;
+}
+
 class CTournament
 {
 public:
@@ -72,6 +79,19 @@ public:
     size_t GetFlightTournamentListCount() const { return m_vecFlights.size(); }
     void RemoveFlightTournament(long long code) { RemoveFirst(m_vecFlights, code); }
     void ClearAllFlightTournaments() { m_vecFlights.clear(); }
+
+    // Merging of lobby pushes: each creates its record when missing and
+    // copies only the fields the message carries.
+    void FillTournamentGridInfo(const com::corvalde::poker::protocols::generated::TournamentGrid& grid);
+    void FillTournamentSideInfo(const com::corvalde::poker::protocols::generated::TournamentSide& side);
+    void FillTournamentLobbyInfo(const com::corvalde::poker::protocols::generated::TournamentLobby& lobby);
+    void ClearTournamentPlayers();
+    // Adds the player or updates the one of the same registration code.
+    void FillTournamentPlayers(const com::corvalde::poker::protocols::generated::TournamentPlayer& player);
+    void SortPlayers(int gameType);
+    // Rebuilds the tables map from the players' tables; without seated
+    // players the map is left as it is.
+    void UpdateTournamentTablesInfo(bool seated);
 
     // Tables of the tournament, by table code. The map owns its entries.
     CTournamentTableInfo* CreateTournamentTable(long long tableCode);

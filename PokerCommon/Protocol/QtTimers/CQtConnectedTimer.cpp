@@ -32,7 +32,9 @@ void CQtConnectedTimer::Destroy()
         return;
     if (m_pTimer->isActive())
         m_pTimer->stop();
-    m_pTimer->deleteLater();
+    // Always on the timer's thread (the destructor posts otherwise) and never
+    // from its own tick: deleted now, as no event loop may run after this.
+    delete m_pTimer;
     m_pTimer = nullptr;
 }
 

@@ -46,6 +46,8 @@ public:
     int GetServerIndex() const { return m_iServerIndex; }
     bool IsReconnectDisabled() const { return m_bReconnectDisabled; }
     QSslSocket* GetSslSocket() const { return m_pSslSocket; }
+    // The delay the last reconnection was armed with.
+    int GetArmedReconnectDelayMs() const { return m_reconnectTimer.interval(); }
 
 public slots:
     void onStateChanged(QAbstractSocket::SocketState state);

@@ -15,9 +15,21 @@ namespace {
 thread_local bool t_bOnJobThread = false;
 }
 
-CTimerWorker::CTimerWorker() : m_pRunning(std::make_shared<SRunningJobs>())
+CTimerWorker::CTimerWorker() : CTimerWorker(NowFunction())
+{
+}
+
+CTimerWorker::CTimerWorker(NowFunction now) : m_now(std::move(now)), m_pRunning(std::make_shared<SRunningJobs>())
 {
     m_thread = std::thread(&CTimerWorker::OnTimerThread, this);
+}
+
+int CTimerWorker::ClockMoved()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int started = m_bStop ? 0 : StartDueJobsLocked();
+    m_changed.notify_all();
+    return started;
 }
 
 CTimerWorker::~CTimerWorker()
@@ -107,7 +119,7 @@ bool CTimerWorker::AddProcessor(const SOnTimerObjectParams& params)
     SOnTimerObjectEntry entry;
     entry.m_pJob = std::move(job);
     entry.m_iInterval = params.m_iInterval;
-    entry.m_due = Clock::now() + std::chrono::milliseconds(params.m_iInterval);
+    entry.m_due = Now() + std::chrono::milliseconds(params.m_iInterval);
     entry.m_iRemaining = params.m_iInterval;
     m_vecActive.push_back(std::move(entry));
     m_changed.notify_all();
@@ -182,7 +194,7 @@ bool CTimerWorker::ShouldBePausedOnDisconnect(EOnTimerObjectTypes type) const
 unsigned int CTimerWorker::HandleDisconnection()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto now = Clock::now();
+    const auto now = Now();
     std::vector<SOnTimerObjectEntry> stay;
     for (auto& entry : m_vecActive) {
         if (!ShouldBePausedOnDisconnect(entry.m_pJob->GetType())) {
@@ -201,7 +213,7 @@ unsigned int CTimerWorker::HandleDisconnection()
 unsigned int CTimerWorker::HandleReconnect()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto now = Clock::now();
+    const auto now = Now();
     auto sameJob = [](const SOnTimerObjectEntry& a, const SOnTimerObjectEntry& b) {
         return a.m_pJob->GetType() == b.m_pJob->GetType() && a.m_pJob->GetIndentity() == b.m_pJob->GetIndentity();
     };
@@ -268,18 +280,30 @@ void CTimerWorker::OnTimerThread()
         auto next = m_vecActive.front().m_due;
         for (const auto& entry : m_vecActive)
             next = std::min(next, entry.m_due);
-        if (Clock::now() < next) {
-            m_changed.wait_until(lock, next);
+        if (Now() < next) {
+            if (m_now)
+                m_changed.wait(lock); // the injected clock says when it moves
+            else
+                m_changed.wait_until(lock, next);
             continue; // re-check: lists may have changed, or the time has come
         }
-        const auto now = Clock::now();
-        for (auto& entry : m_vecActive) {
-            if (entry.m_due > now)
-                continue;
-            // The countdown restarts even when the job is still running.
-            entry.m_due = now + std::chrono::milliseconds(entry.m_iInterval);
-            if (!entry.m_pJob->IsProcessingEvent())
-                StartJobLocked(entry.m_pJob);
+        StartDueJobsLocked();
+    }
+}
+
+int CTimerWorker::StartDueJobsLocked()
+{
+    const auto now = Now();
+    int started = 0;
+    for (auto& entry : m_vecActive) {
+        if (entry.m_due > now)
+            continue;
+        // The countdown restarts even when the job is still running.
+        entry.m_due = now + std::chrono::milliseconds(entry.m_iInterval);
+        if (!entry.m_pJob->IsProcessingEvent()) {
+            StartJobLocked(entry.m_pJob);
+            ++started;
         }
     }
+    return started;
 }

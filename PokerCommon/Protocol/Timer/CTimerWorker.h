@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -47,8 +48,18 @@ public:
         long long m_iRemaining = 0;   // while paused
     };
 
+    // The worker's time; the steady clock unless a test drives it by hand.
+    using NowFunction = std::function<Clock::time_point()>;
+
     CTimerWorker();
+    // With a clock of its own the worker never sleeps on the real time: it
+    // looks at the time when told that it moved (ClockMoved).
+    explicit CTimerWorker(NowFunction now);
     virtual ~CTimerWorker();
+
+    // Starts, on the calling thread, every job whose time has come by the
+    // injected clock; returns how many were started.
+    int ClockMoved();
 
     void StopWorkerThread();
     bool AddProcessor(const SOnTimerObjectParams& params);
@@ -75,9 +86,12 @@ private:
     };
 
     void OnTimerThread();
+    Clock::time_point Now() const { return m_now ? m_now() : Clock::now(); }
+    int StartDueJobsLocked();
     void StartJobLocked(const std::shared_ptr<COnTimerObjectBase>& job);
     void WaitForRunningJobs();
 
+    NowFunction m_now;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<SOnTimerObjectEntry> m_vecActive;

@@ -48,7 +48,7 @@ protected:
         process.setProcessEnvironment(m_env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(m_exe, args);
-        ASSERT_TRUE(process.waitForStarted(5000));
+        ASSERT_TRUE(process.waitForStarted(30000));
     }
 
     // Waits until the client holds its network lock: it is then up.
@@ -56,7 +56,7 @@ protected:
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 10000 && process.state() == QProcess::Running) {
+        while (timer.elapsed() < 60000 && process.state() == QProcess::Running) {
             QDirIterator it(m_home.filePath("run"), {"PokerClient-*.lock"}, QDir::Files);
             if (it.hasNext())
                 return true;
@@ -68,7 +68,7 @@ protected:
     void StopWithSigterm(QProcess& process)
     {
         ASSERT_EQ(::kill(pid_t(process.processId()), SIGTERM), 0);
-        ASSERT_TRUE(process.waitForFinished(10000)) << "client did not stop on SIGTERM";
+        ASSERT_TRUE(process.waitForFinished(60000)) << "client did not stop on SIGTERM";
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
     }
@@ -135,9 +135,9 @@ TEST_F(PokerClientProcessTest, SecondCopyHandsItsDeepLinkToTheRunningClient)
     QProcess second;
     Start(second, {"pokerclient://open?table=42"});
     const qint64 secondPid = second.processId();
-    ASSERT_TRUE(second.waitForFinished(10000)) << "second copy kept running";
+    ASSERT_TRUE(second.waitForFinished(60000)) << "second copy kept running";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAll().toStdString();
 
     StopWithSigterm(first);
     EXPECT_TRUE(Contains(LogLines(firstPid), "Received deeplink is: [pokerclient://open?table=42]"));

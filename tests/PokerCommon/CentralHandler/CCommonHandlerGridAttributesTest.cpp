@@ -32,7 +32,7 @@ protected:
         SServerTime time;
         time.m_llTimeDiff = kServerAhead;
         holder->SetServerTime(time);
-        m_llServerNow = holder->GetServerTimeMs();
+        m_llServerNow = holder->GetServerTimeSeconds();
     }
     void TearDown() override
     {

@@ -222,9 +222,14 @@ TEST_F(ModulesTest, ClosedModuleIsAskedEveryPeriodAndDestroyedOnceReady)
     ASSERT_TRUE(WaitUntil([&] { return !Destroyed().empty(); }));
     const auto asks = table->ReadyAsks();
     ASSERT_EQ(asks.size(), 4u);
-    EXPECT_GE(asks[0] - closedAt, std::chrono::milliseconds(kPeriodMs - 5));
-    for (size_t i = 1; i < asks.size(); ++i)
-        EXPECT_GE(asks[i] - asks[i - 1], std::chrono::milliseconds(kPeriodMs - 5));
+    // Each ask runs on a thread of its own, started when a period ran out: a
+    // busy machine delays a start, so two asks may come closer together than
+    // a period, but the n-th can never come before n whole periods passed.
+    for (size_t i = 0; i < asks.size(); ++i) {
+        EXPECT_GE(asks[i] - closedAt, std::chrono::milliseconds(kPeriodMs * static_cast<long long>(i + 1))) << i;
+        if (i > 0)
+            EXPECT_GE(asks[i], asks[i - 1]) << i;
+    }
     EXPECT_EQ(table->Ids().back(), EPN_DESTROY_MODULE);
     EXPECT_EQ(Destroyed(), (std::vector<RIraviObject*>{table}));
     EXPECT_TRUE(WaitUntil([&] { return !m_pHandler->GetTimerWorker().IsDestroyModuleProcessorExist(); }));
@@ -247,7 +252,7 @@ TEST_F(ModulesTest, ClosingTheLastTournamentLobbyFocusesTheLobbyOnlyWithoutTable
     m_pHandler->CreateModule(EPM_TOURNAMENT_LOBBY, 3);
     m_pHandler->CloseModule(EPM_TOURNAMENT_LOBBY, 3); // the last window: focus
     m_pHandler->CloseModule(EPM_TOURNAMENT_LOBBY, 3); // not registered any more: nothing
-    ASSERT_TRUE(mainLobby->WaitFor(1));
+    ASSERT_TRUE(mainLobby->WaitFor(2));
     PumpEvents(100);
     // Closing the table refreshed the balance pop-up first.
     EXPECT_EQ(mainLobby->Ids(), (std::vector<int>{EPN_OPEN_BALANCE_POPUP, EPN_MAIN_LOBBY_FOCUS}));
@@ -304,7 +309,7 @@ TEST_F(ModulesTest, ClosingAWatchedTableDropsItsHistoryASeatedOneKeepsIt)
 
     m_pHandler->CloseModule(EPM_CASH_TABLE, 31);
     m_pHandler->CloseModule(EPM_CASH_TABLE, 32);
-    ASSERT_TRUE(mainLobby->WaitFor(1));
+    ASSERT_TRUE(mainLobby->WaitFor(3));
     PumpEvents(50);
     // Each close also refreshed the balance pop-up.
     ASSERT_EQ(mainLobby->Ids(), (std::vector<int>{EPN_OPEN_BALANCE_POPUP, EPN_TABLE_REMOVED_HH, EPN_OPEN_BALANCE_POPUP}));

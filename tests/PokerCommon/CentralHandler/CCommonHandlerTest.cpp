@@ -1,6 +1,10 @@
 #include "PokerCommon/CentralHandler/CCommonHandlerNotifications.h"
 #include "PokerCommon/Core/CPokerSharedReadData.h"
+#include "PokerCommon/Protocol/QtTimers/CQtConnectedTimer.h"
 #include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
+
+#include <QPointer>
+#include <QQmlApplicationEngine>
 
 namespace {
 
@@ -31,6 +35,22 @@ TEST_F(CommonHandlerTest, SingletonIsMadeOnceAndRemadeAfterDestroy)
     m_pHandler = CCommonHandler::GetInstance();
     EXPECT_TRUE(CCommonHandler::HasInstance());
     EXPECT_FALSE(m_pHandler->IsAppAlreadyRunning());
+}
+
+// No event loop runs after a handler is gone (the application's exit, a
+// test's end): what it made on this thread is deleted with it, not left to a
+// deferred deletion that would never happen.
+TEST_F(CommonHandlerTest, EngineAndTimersGoWithTheHandlerWithoutAnEventLoop)
+{
+    const QPointer<QObject> engine(m_pHandler->GetQmlEngine());
+    const QPointer<QObject> login(m_pHandler->GetLoginTimer());
+    const QPointer<QObject> common(m_pHandler->GetCommonTimer());
+    ASSERT_TRUE(engine && login && common);
+    CCommonHandler::DestroyGlobalInstance();
+    m_pHandler = nullptr;
+    EXPECT_TRUE(engine.isNull());
+    EXPECT_TRUE(login.isNull());
+    EXPECT_TRUE(common.isNull());
 }
 
 TEST_F(CommonHandlerTest, ClientThreadDeliversToSubscribedTopLevelModules)

@@ -4,6 +4,7 @@
 #include "PokerCommon/Core/RIraviObject.h"
 #include "notifications/ModuleTree/CPokerReadModuleGeometry.h"
 #include "notifications/ModuleTree/CPokerReadReadyToDestroy.h"
+#include "tests/support/TestWait.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -56,11 +57,11 @@ public:
     bool ForceSynchCommand(CPokerSharedPointer<RIraviShareCommunication>) override { return false; }
     bool HandleCustomChildModules(EPokerModules, CPokerSharedPointer<RIraviShareCommunication>) override { return false; }
 
-    // Waits (at most 3 s) until at least n notifications arrived.
+    // Waits (generously) until at least n notifications arrived.
     bool WaitFor(size_t n)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cv.wait_for(lock, std::chrono::seconds(3), [&] { return m_ids.size() >= n; });
+        return m_cv.wait_for(lock, std::chrono::milliseconds(kTestWaitMs), [&] { return m_ids.size() >= n; });
     }
     std::vector<int> Ids()
     {

@@ -4,6 +4,7 @@
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
 #include "PokerCommon/CentralHandler/CCommonHandlerNotifications.h"
 #include "PokerCommon/Core/RIraviObject.h"
+#include "tests/support/TestWait.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,11 +36,11 @@ public:
     void SubscribeForNotification(EPokerNotifications, EPokerModules, unsigned long long) override {}
     void UnsubscribeForNotification(EPokerNotifications, EPokerModules, unsigned long long) override {}
 
-    // Waits until at least n notifications arrived (at most 2 s).
+    // Waits (generously) until at least n notifications arrived.
     bool WaitFor(size_t n)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cv.wait_for(lock, std::chrono::seconds(2), [&] { return m_received.size() >= n; });
+        return m_cv.wait_for(lock, std::chrono::milliseconds(kTestWaitMs), [&] { return m_received.size() >= n; });
     }
     size_t Count()
     {

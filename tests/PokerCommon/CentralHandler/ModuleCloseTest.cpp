@@ -102,8 +102,8 @@ TEST_F(ModuleCloseTest, NewModulesGetTheEngineTheLobbyAlsoTheCommonTimerWaitingW
     }
 
     // Opening the waiting window refreshed the counts: the table hears of them, the waiting window never.
+    EXPECT_TRUE(WaitUntil([&] { return Has(table->Ids(), EPN_OPENED_TABLES); }));
     PumpEvents(50);
-    EXPECT_TRUE(Has(table->Ids(), EPN_OPENED_TABLES));
     EXPECT_FALSE(Has(waiting->Ids(), EPN_OPENED_TABLES));
 }
 
@@ -124,7 +124,7 @@ TEST_F(ModuleCloseTest, TournamentTableWindowsAreCountedPerTournamentAndRedrawTh
     m_pHandler->CloseModule(EPM_CASH_TABLE, 53);
     EXPECT_EQ(m_pHandler->GetDataHolder()->GetTournamentSelfRegistrationsData().GetOpenedTablesCount(900), 1);
 
-    ASSERT_TRUE(lobby->WaitFor(3));
+    ASSERT_TRUE(lobby->WaitFor(5));
     PumpEvents(50);
     // Each table close also refreshed the balance pop-up.
     ASSERT_EQ(lobby->Ids(), (std::vector<int>{EPN_TOURNAMENT_UPDATE, EPN_TOURNAMENT_UPDATE, EPN_TOURNAMENT_UPDATE,
@@ -169,7 +169,7 @@ TEST_F(ModuleCloseTest, ClosingAWatchedTableDeletesItsHandFilesASeatedTableKeeps
     EXPECT_FALSE(m_pHandler->GetDataHolder()->IsClosedTable(61));
     EXPECT_FALSE(m_pHandler->GetDataHolder()->GetTable(62)->IsSeated());
 
-    ASSERT_TRUE(lobby->WaitFor(1));
+    ASSERT_TRUE(lobby->WaitFor(3));
     PumpEvents(50);
     // Each close also refreshed the balance pop-up.
     EXPECT_EQ(lobby->Ids(), (std::vector<int>{EPN_TABLE_REMOVED_HH, EPN_OPEN_BALANCE_POPUP, EPN_OPEN_BALANCE_POPUP}));

@@ -428,7 +428,10 @@ TEST_F(MoneyInPlayTest, ClosingATableInACashTablesViewRedrawsOnlyThatRow)
         CPokerSharedPointer<CViewObjectData>(new CViewObjectData(EGTV_TOURNAMENT_ADV_VIEW, ECT_TOURNAMENTS)));
     m_pHandler->CloseModule(EPM_CASH_TABLE, 32);
 
-    ASSERT_TRUE(WaitUntil([&] { return Received<CPlayerBalanceNotification>(lobby, EPN_PLAYER_BALANCE).size() == 2; }));
+    ASSERT_TRUE(WaitUntil([&] {
+        return Received<CPlayerBalanceNotification>(lobby, EPN_PLAYER_BALANCE).size() == 2 &&
+               !Received<CPokerGamesTabUpdateData>(lobby, EPN_GAMES_TAB_UPDATE_DATA).empty();
+    }));
     PumpEvents(50);
     const auto updates = Received<CPokerGamesTabUpdateData>(lobby, EPN_GAMES_TAB_UPDATE_DATA);
     ASSERT_EQ(updates.size(), 1u);

@@ -426,7 +426,7 @@ TEST_F(TableRequestsTest, AuthorisationStoresWhatTheSeatingFlowNeeds)
     EXPECT_EQ(table->GetTablePassword(), "t-pass");
     CPDataHolder holder = m_pHandler->GetDataHolder();
     EXPECT_EQ(holder->GetPassProtTableSeat(1101), 4);
-    CPokerDataHolder::SPasswordProtectedCommonGroupData group;
+    SPasswordProtectedCommonGroupData group;
     ASSERT_TRUE(holder->GetPasswordProtectedCommonGroup(41, group));
     EXPECT_EQ(group.m_sPassword, "g-pass");
     EXPECT_FALSE(holder->GetPasswordProtectedCommonGroup(0, group));

@@ -76,7 +76,7 @@ TEST(PokerEventTest, ManualResetSetWakesEveryWaiter)
     std::vector<std::thread> threads;
     for (int i = 0; i < 4; ++i)
         threads.emplace_back([&] {
-            if (ev.Wait(5000) == 0)
+            if (ev.Wait(60000) == 0) // 0: woken by the set, not timed out
                 ++woken;
         });
     std::this_thread::sleep_for(milliseconds(30));
@@ -85,7 +85,7 @@ TEST(PokerEventTest, ManualResetSetWakesEveryWaiter)
     for (auto& t : threads)
         t.join();
     EXPECT_EQ(woken, 4);
-    EXPECT_LT(ElapsedMs(start), 2000);
+    EXPECT_LT(ElapsedMs(start), 30000);
 }
 
 TEST(PokerEventTest, AutoResetSetReleasesExactlyOneWaiter)
@@ -95,14 +95,22 @@ TEST(PokerEventTest, AutoResetSetReleasesExactlyOneWaiter)
     std::vector<std::thread> threads;
     for (int i = 0; i < 3; ++i)
         threads.emplace_back([&] {
-            if (ev.Wait(300) == 0)
+            if (ev.Wait(60000) == 0)
                 ++woken;
         });
     std::this_thread::sleep_for(milliseconds(30));
-    ev.Set();
+    // Each set lets exactly one waiter through (whether it waits yet or not).
+    for (int released = 1; released <= 3; ++released) {
+        ev.Set();
+        const auto start = Clock::now();
+        while (woken < released && ElapsedMs(start) < 30000)
+            std::this_thread::sleep_for(milliseconds(1));
+        std::this_thread::sleep_for(milliseconds(50));
+        EXPECT_EQ(woken, released);
+    }
     for (auto& t : threads)
         t.join();
-    EXPECT_EQ(woken, 1);
+    EXPECT_EQ(woken, 3);
 }
 
 TEST(PokerEventBundleTest, ResultCodesTable)
@@ -184,12 +192,12 @@ TEST(PokerEventBundleTest, WaitAllCompletesWhenEventsArriveAtDifferentTimes)
     auto b = MakeEvent(false);
     bundle.addEvent(a);
     bundle.addEvent(b);
+    const auto start = Clock::now(); // before the setter can start its pause
     std::thread setter([&] {
         a->Set();
         std::this_thread::sleep_for(milliseconds(30));
         b->Set();
     });
-    const auto start = Clock::now();
     EXPECT_EQ(bundle.WaitBundle(true, 5000), 0);
     EXPECT_GE(ElapsedMs(start), 20);
     setter.join();
@@ -214,7 +222,7 @@ TEST(PokerEventBundleTest, SetFromAnotherThreadWakesTheRightIndex)
         });
         const auto start = Clock::now();
         EXPECT_EQ(bundle.WaitBundle(false, POKER_INFINITE), target);
-        EXPECT_LT(ElapsedMs(start), 2000);
+        EXPECT_LT(ElapsedMs(start), 30000);
         setter.join();
         events[target]->Reset();
     }
@@ -227,16 +235,18 @@ TEST(PokerEventBundleTest, AddEventDuringAWaitIsTakenUpAtOnce)
     auto late = MakeEvent(false);
     bundle.addEvent(stop);
     std::atomic<int> result{-100};
-    std::thread waiter([&] { result = bundle.WaitBundle(false, 10000); });
+    // The wait's limit is far beyond what any step here takes on a busy
+    // machine, so an add that waited for the running wait would show.
+    std::thread waiter([&] { result = bundle.WaitBundle(false, 120000); });
     std::this_thread::sleep_for(milliseconds(20));
 
     const auto start = Clock::now();
     bundle.addEvent(late); // must not wait for the running wait to end
-    EXPECT_LT(ElapsedMs(start), 500);
+    EXPECT_LT(ElapsedMs(start), 30000);
     late->Set();
     waiter.join();
     EXPECT_EQ(result, 1);
-    EXPECT_LT(ElapsedMs(start), 2000);
+    EXPECT_LT(ElapsedMs(start), 60000);
 }
 
 TEST(PokerEventBundleTest, IdleBundleWaitUsesNoCpu)

@@ -234,7 +234,7 @@ TEST_F(ModuleTreeTest, DeliveryAndSubscriptionOnTwoThreadsDoNotDeadlock)
             leaf2->SubscribeForNotification(kId, kLeaf2, 0);
         }
     });
-    const auto limit = std::chrono::seconds(10);
+    const auto limit = std::chrono::seconds(60); // a deadlock, not a busy machine
     if (deliver.wait_for(limit) != std::future_status::ready || subscribe.wait_for(limit) != std::future_status::ready)
     {
         ADD_FAILURE() << "module locks deadlocked";

@@ -252,7 +252,7 @@ public:
     std::thread::id ThreadId() const { return m_thread.get_id(); }
 
     // Waits until the window's queue has been worked off.
-    bool Drain(int timeoutMs = 2000)
+    bool Drain(int timeoutMs = 30000) // generous: the machine may be busy
     {
         for (int i = 0; i < timeoutMs; ++i)
         {

@@ -42,9 +42,13 @@ TEST(GeneralItemsTest, ConvertTimeInServerAndLocalZone)
     EXPECT_EQ(guard->GetUTCTimeDiff(100), 70);
 
     const long long before = std::time(nullptr) + 30;
-    const long long now = guard->GetServerTimeMs();
+    const long long now = guard->GetServerTimeSeconds();
     EXPECT_GE(now, before);
     EXPECT_LE(now, std::time(nullptr) + 30);
+    // The same clock in milliseconds.
+    const long long nowMs = guard->GetServerTimeMs();
+    EXPECT_GE(nowMs, before * 1000);
+    EXPECT_LE(nowMs, (std::time(nullptr) + 31) * 1000);
 }
 
 TEST(GeneralItemsTest, PointsTypesDefaultUntilTheServerSendsItsList)

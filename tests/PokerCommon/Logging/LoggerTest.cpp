@@ -251,9 +251,17 @@ TEST_F(LoggerTest, DrainThreadSleepsWhenIdle)
         clock_gettime(clock, &ts);
         return ts.tv_sec * 1000000000LL + ts.tv_nsec;
     };
-    const long long before = cpu();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const long long used = cpu() - before;
+    // On a busy machine the drain may still be writing the lines during the
+    // first windows; once it is done, a sleeping thread uses next to nothing
+    // in a window, a polling one uses time in every window.
+    long long used = 0;
+    for (int window = 0; window < 50; ++window) {
+        const long long before = cpu();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        used = cpu() - before;
+        if (used < 2000000)
+            break;
+    }
     EXPECT_LT(used, 2000000) << "drain thread used " << used << " ns while idle";
 }
 

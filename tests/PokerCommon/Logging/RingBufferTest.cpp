@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -69,36 +70,50 @@ TEST(RingBuffer, SignalDrainHandsOverEveryLineOnce)
 
 TEST(SignalSafeMutex, NeverWaitsOnItsOwnThreadAndBoundsTheWait)
 {
+    // Bounds far beyond what any wait here needs: a try that waited for its
+    // bound would show as a test an order of magnitude slower, whatever the
+    // load of the machine.
+    constexpr int kLongBoundMs = 60000;
+    constexpr auto kFarBelowTheBound = std::chrono::seconds(20);
+
     CSignalSafeMutex m;
     m.lock();
     auto t0 = std::chrono::steady_clock::now();
-    EXPECT_FALSE(m.TryLockFromSignal(1000));   // held by this thread: at once
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(100));
+    EXPECT_FALSE(m.TryLockFromSignal(kLongBoundMs)); // held by this thread: at once
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, kFarBelowTheBound);
     m.unlock();
 
     // Held briefly by another thread: the try succeeds once it is released.
+    std::atomic<bool> held{false};
     std::thread holder([&] {
         m.lock();
+        held = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         m.unlock();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_TRUE(m.TryLockFromSignal(1000));
+    while (!held)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(m.TryLockFromSignal(kLongBoundMs));
     m.unlock();
     holder.join();
 
     // Held for good by another thread: gives up after the bound.
     std::atomic<bool> release{false};
+    held = false;
     std::thread keeper([&] {
         m.lock();
+        held = true;
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         m.unlock();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!held)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     t0 = std::chrono::steady_clock::now();
     EXPECT_FALSE(m.TryLockFromSignal(30));
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
+    const auto waited = std::chrono::steady_clock::now() - t0;
+    EXPECT_GE(waited, std::chrono::milliseconds(30)); // it did retry
+    EXPECT_LT(waited, kFarBelowTheBound);
     release = true;
     keeper.join();
 }

@@ -7,6 +7,7 @@
 #include "PokerCommon/DataStore/CCashTable.h"
 #include "PokerCommon/Core/RIraviObject.h"
 #include "notifications/Table/CPokerSetGeometryNotification.h"
+#include "tests/support/TestWait.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,7 +55,7 @@ public:
     void SubscribeForNotification(EPokerNotifications, EPokerModules, unsigned long long) override {}
     void UnsubscribeForNotification(EPokerNotifications, EPokerModules, unsigned long long) override {}
 
-    bool WaitFor(size_t n, int ms = 2000)
+    bool WaitFor(size_t n, int ms = kTestWaitMs)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_cv.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_received.size() >= n; });

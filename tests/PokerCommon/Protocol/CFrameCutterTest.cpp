@@ -3,6 +3,8 @@
 #include "tests/support/TestFrames.h"
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 #include <chrono>
 
 namespace {
@@ -86,10 +88,18 @@ TEST(CFrameCutterTest, ManySmallFramesInOneReadAreCutInLinearTime)
     QByteArray large = small + small + small + small + small;
     SCut cut;
     size_t count = 0;
-    const auto start = std::chrono::steady_clock::now();
+    // The thread's own CPU time: a busy machine delays the thread, but does not
+    // make its work cost more than a few times as much. Linear cutting takes
+    // a few milliseconds here; moving the tail after every frame would take
+    // seconds.
+    auto cpuNs = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+    };
+    const long long start = cpuNs();
     cut.cutter.Feed(large.constData(), size_t(large.size()), [&](const std::vector<char>&) { ++count; });
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    const long long ms = (cpuNs() - start) / 1000000;
     EXPECT_EQ(count, 100000u);
     EXPECT_LT(ms, 500);
 }

@@ -8,7 +8,13 @@
 #include "protocol/channel/get_poker_temporary_token_response.pb.h"
 #include "protocol/channel/poker_login_request.pb.h"
 #include "protocol/channel/poker_login_response.pb.h"
+#include "protocol/channel/points_full_balance_update_event.pb.h"
 #include "protocol/channel/poker_reconnect_request.pb.h"
+#include "tests/support/TestFrames.h"
+
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/text_format.h>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +56,7 @@ TEST(CProtoLayerCommonTest, WritesDocumentedFrames)
         {10041, nullptr, "00 00 00 05 02 00 00 27 39"},
     };
     for (const Case& c : cases) {
-        if (c.classId == 10041 && !CProtoLayerCommon::NewPacket(10041))
+        if (c.classId == 10041 && !std::unique_ptr<google::protobuf::Message>(CProtoLayerCommon::NewPacket(10041)))
             continue;  // table-play schema not in this tree yet
         CProtoLayerCommon object(c.classId);
         ASSERT_NE(nullptr, object.GetCommonMsg()) << c.classId;
@@ -182,4 +188,77 @@ TEST(CProtoLayerCommonTest, DebugStringWithholdsSecrets)
     text = login.DebugString();
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(std::string::npos, text.find("tmp-secret")) << text;
+}
+
+// A received message may lack a required field (the factory hands it on). Its
+// dump still gives every present field, masked, as JSON, and never throws:
+// protobuf's own JSON writer refuses such a message and says so on stderr.
+TEST(CProtoLayerCommonTest, DumpOfAMessageLackingARequiredFieldGivesItsFields)
+{
+    struct Case {
+        const char* name;
+        QByteArray payload;
+        std::vector<std::string> present;
+    };
+    gen::PointsFullBalanceUpdateEvent partial; // point_type, required, left out
+    partial.mutable_point_balance()->set_val(98765);
+    partial.mutable_point_balance()->set_scale(2);
+    const Case cases[] = {
+        {"empty payload", QByteArray(), {"\"class_id\": 60121"}},
+        {"balance only", QByteArray::fromStdString(partial.SerializePartialAsString()),
+         {"\"class_id\": 60121", "\"point_balance\"", "98765"}},
+    };
+    for (const Case& c : cases) {
+        const QByteArray frame = TestFrames::Frame(60121, c.payload);
+        if (c.payload.isEmpty())
+            ASSERT_EQ(frame.size(), 9) << c.name;
+        std::unique_ptr<CProtoLayerCommon> message(
+            CProtoLayerFactory::GetObjectByDataBuffer(int(frame.size()), frame.constData()));
+        ASSERT_NE(message, nullptr) << c.name;
+        ASSERT_FALSE(message->GetCommonMsg()->IsInitialized()) << c.name;
+
+        testing::internal::CaptureStderr();
+        std::string text;
+        std::string later;
+        EXPECT_NO_THROW(text = message->DebugString()) << c.name;
+        EXPECT_NO_THROW(message->DebugStringLater()(later)) << c.name;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("FATAL"), std::string::npos) << c.name << ": " << err;
+        EXPECT_EQ(text, later) << c.name;
+        ASSERT_FALSE(text.empty()) << c.name;
+        EXPECT_EQ(text.front(), '{') << c.name << ": " << text;
+        for (const std::string& field : c.present)
+            EXPECT_NE(text.find(field), std::string::npos) << c.name << ": " << field << " in " << text;
+    }
+}
+
+// Masking does not depend on the message being complete: a message type with
+// a required field and a password, the password set and the required not.
+TEST(CProtoLayerCommonTest, DumpOfAnIncompleteMessageWithholdsSecrets)
+{
+    google::protobuf::FileDescriptorProto file;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(R"(
+        name: "incomplete_dump_test.proto" package: "dumptest" syntax: "proto2"
+        message_type { name: "Login"
+          field { name: "container_code" number: 1 label: LABEL_REQUIRED type: TYPE_SINT64 }
+          field { name: "password" number: 2 label: LABEL_OPTIONAL type: TYPE_STRING }
+          field { name: "nickname" number: 3 label: LABEL_OPTIONAL type: TYPE_STRING } })",
+                                                             &file));
+    google::protobuf::DescriptorPool pool;
+    const google::protobuf::FileDescriptor* built = pool.BuildFile(file);
+    ASSERT_NE(built, nullptr);
+    google::protobuf::DynamicMessageFactory factory(&pool);
+    std::unique_ptr<google::protobuf::Message> login(factory.GetPrototype(built->message_type(0))->New());
+    const auto* reflection = login->GetReflection();
+    reflection->SetString(login.get(), built->message_type(0)->FindFieldByName("password"), "hunter2-secret");
+    reflection->SetString(login.get(), built->message_type(0)->FindFieldByName("nickname"), "river-rat");
+    ASSERT_FALSE(login->IsInitialized());
+
+    CProtoLayerCommon object(login.release());
+    std::string text;
+    EXPECT_NO_THROW(text = object.DebugString());
+    EXPECT_EQ(text.find("hunter2-secret"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"password\""), std::string::npos) << text;
+    EXPECT_NE(text.find("river-rat"), std::string::npos) << text;
+    EXPECT_EQ(text.front(), '{') << text;
 }

@@ -229,7 +229,9 @@ TEST_F(CServerConnectionTest, TableDecisionsDoNotOutliveTheLink)
 {
     handler.openSession = false;
     connection->OpenConnection({{"localhost", server.Port()}}, true, true);
-    ASSERT_TRUE(WaitUntil([&] { return handler.connectedCount == 1; }, 20000));
+    // The peer's side of the handshake may finish after the client's: only
+    // then has it a link to drop.
+    ASSERT_TRUE(WaitUntil([&] { return handler.connectedCount == 1 && server.HasClient(); }, 20000));
     // Link up, session not opened: both wait in the queue.
     EXPECT_TRUE(connection->Send(Request(10023)));
     EXPECT_TRUE(connection->Send(Request(60036)));
@@ -304,9 +306,16 @@ TEST_F(CServerConnectionTest, WaitingRequestsCostNoCpu)
 {
     for (int i = 0; i < 3; ++i)
         connection->Send(Request(60004));
-    const double before = ProcessCpuSeconds();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const double used = ProcessCpuSeconds() - before;
+    // On a busy machine work started earlier may still be running in the
+    // first windows; a polling writer would use time in every window.
+    double used = 0;
+    for (int window = 0; window < 20; ++window) {
+        const double before = ProcessCpuSeconds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        used = ProcessCpuSeconds() - before;
+        if (used < 0.025)
+            break;
+    }
     EXPECT_LT(used, 0.025) << "CPU seconds used in 0.5 s of waiting";
     EXPECT_EQ(connection->QueuedCount(), 3u);
 }

@@ -1,5 +1,6 @@
 // The TLS socket against a real TLS peer on loopback.
 #include "PokerCommon/Protocol/Socket/CSocket.h"
+#include "platform/ExtraCaCertificates.h"
 #include "tests/support/CTestGameServer.h"
 #include "tests/support/TestFrames.h"
 #include "tests/support/TestWait.h"
@@ -148,7 +149,7 @@ TEST_F(CSocketTest, ReconnectCyclesTheServerListUntilOneAnswers)
                                 {"localhost", server.Port()}};
     auto socket = MakeSocket();
     ASSERT_TRUE(socket->OpenConnection(servers, true, true));
-    ASSERT_TRUE(WaitUntil([&] { return !handler.connected.empty(); }, 4000));
+    ASSERT_TRUE(WaitUntil([&] { return !handler.connected.empty(); }));
 
     const int first = [&] {
         for (int i = 0; i < 3; ++i)
@@ -173,10 +174,31 @@ TEST_F(CSocketTest, DefaultReconnectDelayIsAboutOneSecond)
     EXPECT_EQ(CSocket::ReconnectDelayMs(), 1000);
     auto socket = MakeSocket();
     ASSERT_TRUE(socket->OpenConnection({{"localhost", CTestGameServer::UnusedPort()}}, true, true));
-    ASSERT_TRUE(WaitUntil([&] { return handler.infos.size() >= 2; }, 2500));
+    ASSERT_TRUE(WaitUntil([&] { return handler.infos.size() >= 2; }));
+    // Never sooner than the delay (less a coarse timer's 5 %); how much later
+    // depends on the machine's load, so the delay itself is what is held to
+    // one second.
     const int64_t gap = handler.infoTimes[1] - handler.infoTimes[0];
     EXPECT_GE(gap, 950);
-    EXPECT_LE(gap, 1500);
+    EXPECT_EQ(socket->GetArmedReconnectDelayMs(), 1000);
+}
+
+// Each attempt sets up its TLS configuration, extra CAs included: the extra
+// CA file is read and merged once, not at every attempt.
+TEST_F(CSocketTest, AttemptsDoNotReadTheExtraCaFileAgain)
+{
+    CTestGameServer server;
+    ASSERT_TRUE(server.Listen());
+    auto socket = MakeSocket();
+    socket->OpenConnection({{"localhost", server.Port()}}, true, true);
+    ASSERT_TRUE(WaitUntil([&] { return handler.connected.size() == 1; }));
+    const int loads = PokerPlatform::ExtraCaFileLoadCount();
+    for (size_t drops = 1; drops <= 3; ++drops) {
+        QCoreApplication::postEvent(socket.get(), new QEvent(QEvent::Type(ESET_DISCONNECT_RETRY)));
+        ASSERT_TRUE(WaitUntil([&] { return handler.connected.size() == drops + 1; })) << drops;
+    }
+    EXPECT_TRUE(WaitUntil([&] { return server.EncryptedCount() == 4; })); // the test CA trusted each time
+    EXPECT_EQ(PokerPlatform::ExtraCaFileLoadCount(), loads);
 }
 
 TEST_F(CSocketTest, DropAndRetryClosesTheLinkAndReconnects)

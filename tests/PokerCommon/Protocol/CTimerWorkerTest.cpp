@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -28,6 +29,7 @@ public:
     std::atomic<int> running{0};
     std::atomic<int> maxRunning{0};
     std::atomic<int> heartbeatSleepMs{0};
+    std::atomic<bool> holdHeartbeat{false}; // a running heartbeat waits while set
     std::atomic<bool> heartbeatFinished{false};
     std::vector<std::string> externalUrls;
 
@@ -39,6 +41,8 @@ public:
         }
         if (heartbeatSleepMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(heartbeatSleepMs.load()));
+        while (holdHeartbeat)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ++heartbeats;
         --running;
         heartbeatFinished = true;
@@ -80,14 +84,43 @@ SOnTimerObjectParams Params(EOnTimerObjectTypes type, long long identity, long l
     return params;
 }
 
+// Waits (generously: the machine may be busy) until the condition holds.
+bool Eventually(const std::function<bool()>& condition)
+{
+    const auto limit = std::chrono::steady_clock::now() + 30s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > limit)
+            return condition();
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// The worker runs on a clock the test moves by hand, so what it checks does
+// not depend on how fast the machine is.
 class CTimerWorkerTest : public ::testing::Test
 {
 protected:
     void SetUp() override { host.worker = &worker; }
     void TearDown() override { worker.StopWorkerThread(); }
 
+    // Moves the clock on in steps; after each step the jobs it started have
+    // finished before the clock moves again.
+    void Advance(std::chrono::milliseconds by, std::chrono::milliseconds step = 10ms)
+    {
+        while (by > 0ms) {
+            const auto move = std::min(by, step);
+            m_offsetMs += move.count();
+            by -= move;
+            worker.ClockMoved();
+            ASSERT_TRUE(Eventually([&] { return worker.RunningJobThreads() == 0; }));
+        }
+    }
+
     CJobHost host;
-    CTimerWorker worker;
+    const CTimerWorker::Clock::time_point m_start = CTimerWorker::Clock::now();
+    std::atomic<long long> m_offsetMs{0};
+    CTimerWorker worker{[this] { return m_start + std::chrono::milliseconds(m_offsetMs.load()); }};
 };
 
 TEST_F(CTimerWorkerTest, RefusesWhatMakesNoJob)
@@ -125,23 +158,33 @@ TEST_F(CTimerWorkerTest, JobsRunAtTheirPeriods)
 {
     ASSERT_TRUE(worker.AddProcessor(Params(EOTOT_HEARTBEAT_CONNECTION_CHECK, 12, 40)));
     ASSERT_TRUE(worker.AddProcessor(Params(EOTOT_TOURNAMENT_TIMING_UPDATE, 0, 80)));
-    std::this_thread::sleep_for(420ms);
-    const int heartbeats = host.heartbeats;
-    const int timing = host.timing;
-    EXPECT_GE(heartbeats, 7);
-    EXPECT_LE(heartbeats, 11);
-    EXPECT_GE(timing, 3);
-    EXPECT_LE(timing, 6);
+    Advance(39ms, 1ms);
+    EXPECT_EQ(host.heartbeats.load(), 0);
+    Advance(1ms);
+    EXPECT_EQ(host.heartbeats.load(), 1);
+    Advance(380ms);
+    EXPECT_EQ(host.heartbeats.load(), 10);
+    EXPECT_EQ(host.timing.load(), 5);
 }
 
 TEST_F(CTimerWorkerTest, ASlowJobNeverRunsTwiceAtOnce)
 {
-    host.heartbeatSleepMs = 100;
+    host.holdHeartbeat = true;
     ASSERT_TRUE(worker.AddProcessor(Params(EOTOT_HEARTBEAT_CONNECTION_CHECK, 12, 20)));
-    std::this_thread::sleep_for(450ms);
+    m_offsetMs += 20;
+    worker.ClockMoved(); // or the worker's own thread, woken by the add, starts it
+    ASSERT_TRUE(Eventually([&] { return host.running.load() == 1; }));
+    // Ten more periods run out while it runs: none starts a second run.
+    for (int i = 0; i < 10; ++i) {
+        m_offsetMs += 20;
+        EXPECT_EQ(worker.ClockMoved(), 0) << i;
+    }
+    host.holdHeartbeat = false;
+    ASSERT_TRUE(Eventually([&] { return worker.RunningJobThreads() == 0; }));
+    EXPECT_EQ(host.heartbeats.load(), 1);
+    Advance(20ms);
+    EXPECT_EQ(host.heartbeats.load(), 2);
     EXPECT_EQ(host.maxRunning.load(), 1);
-    EXPECT_GE(host.heartbeats.load(), 2);
-    EXPECT_LE(host.heartbeats.load(), 5);
 }
 
 TEST_F(CTimerWorkerTest, DisconnectionPausesAllButDestroyAndLoginTimeout)
@@ -152,29 +195,27 @@ TEST_F(CTimerWorkerTest, DisconnectionPausesAllButDestroyAndLoginTimeout)
     EXPECT_EQ(worker.HandleDisconnection(), 1u);
     EXPECT_EQ(worker.ObjectsCount(), 2u);
     EXPECT_FALSE(worker.RemoveProcessor(EOTOT_HEARTBEAT_CONNECTION_CHECK, 12));
-    std::this_thread::sleep_for(200ms);
+    Advance(200ms);
     EXPECT_EQ(host.heartbeats.load(), 0);
-    EXPECT_GE(host.closeLogin.load(), 3);
+    EXPECT_EQ(host.closeLogin.load(), 6);
     EXPECT_EQ(worker.HandleReconnect(), 3u);
-    std::this_thread::sleep_for(150ms);
-    EXPECT_GE(host.heartbeats.load(), 2);
+    // The heartbeat had its whole period left: due 30 ms after the reconnection.
+    Advance(150ms);
+    EXPECT_EQ(host.heartbeats.load(), 5);
 }
 
 TEST_F(CTimerWorkerTest, ResumedJobKeepsTheTimeItHadLeft)
 {
     ASSERT_TRUE(worker.AddProcessor(Params(EOTOT_HEARTBEAT_CONNECTION_CHECK, 12, 300)));
-    std::this_thread::sleep_for(200ms);
+    Advance(200ms);
     worker.HandleDisconnection();
-    std::this_thread::sleep_for(300ms);
+    Advance(300ms);
     EXPECT_EQ(host.heartbeats.load(), 0);
-    const auto resumed = std::chrono::steady_clock::now();
     worker.HandleReconnect();
-    while (host.heartbeats.load() == 0 && std::chrono::steady_clock::now() - resumed < 1s)
-        std::this_thread::sleep_for(2ms);
-    const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - resumed);
+    Advance(99ms, 1ms);
+    EXPECT_EQ(host.heartbeats.load(), 0);
+    Advance(1ms);
     EXPECT_EQ(host.heartbeats.load(), 1);
-    EXPECT_GE(after.count(), 60);
-    EXPECT_LE(after.count(), 220);
 }
 
 // A job set aside at a disconnection and added again while the link is down
@@ -191,8 +232,9 @@ TEST_F(CTimerWorkerTest, PausedJobIsNotDuplicatedAtReconnect)
     EXPECT_TRUE(worker.RemoveProcessor(EOTOT_TOURNAMENT_TIMING_UPDATE, 0));
     EXPECT_FALSE(worker.IsProcessorExist(EOTOT_TOURNAMENT_TIMING_UPDATE, 0));
     const int before = host.timing;
-    std::this_thread::sleep_for(150ms);
+    Advance(150ms);
     EXPECT_EQ(host.timing.load(), before);
+    EXPECT_EQ(host.heartbeats.load(), 3); // the time did move on
 }
 
 TEST_F(CTimerWorkerTest, SelfRemovingJobRunsOnce)
@@ -200,7 +242,7 @@ TEST_F(CTimerWorkerTest, SelfRemovingJobRunsOnce)
     SOnTimerObjectParams params = Params(EOTOT_SHOW_BEFORE_LOGOUT_MSG, 7, 30);
     params.m_mapParams = {{"a", "b"}};
     ASSERT_TRUE(worker.AddProcessor(params));
-    std::this_thread::sleep_for(200ms);
+    Advance(200ms);
     EXPECT_EQ(host.beforeLogout.load(), 1);
     EXPECT_FALSE(worker.IsProcessorExist(EOTOT_SHOW_BEFORE_LOGOUT_MSG, 7));
 }
@@ -209,15 +251,31 @@ TEST_F(CTimerWorkerTest, StopWaitsForRunningJobsAndStartsNoMore)
 {
     host.heartbeatSleepMs = 200;
     ASSERT_TRUE(worker.AddProcessor(Params(EOTOT_HEARTBEAT_CONNECTION_CHECK, 12, 20)));
-    while (host.running.load() == 0)
-        std::this_thread::sleep_for(1ms);
+    m_offsetMs += 20;
+    worker.ClockMoved();
+    ASSERT_TRUE(Eventually([&] { return host.running.load() == 1; }));
     worker.StopWorkerThread();
     EXPECT_TRUE(host.heartbeatFinished.load());
     EXPECT_EQ(worker.RunningJobThreads(), 0);
     EXPECT_FALSE(worker.AddProcessor(Params(EOTOT_TOURNAMENT_TIMING_UPDATE, 0, 10)));
     const int runs = host.heartbeats;
-    std::this_thread::sleep_for(100ms);
+    m_offsetMs += 1000;
+    EXPECT_EQ(worker.ClockMoved(), 0);
+    EXPECT_EQ(worker.RunningJobThreads(), 0);
     EXPECT_EQ(host.heartbeats.load(), runs);
+}
+
+// The real clock: a job is due when its period has run out, never sooner.
+TEST(CTimerWorkerRealClockTest, JobRunsOnceItsPeriodHasPassed)
+{
+    CJobHost host;
+    CTimerWorker worker;
+    host.worker = &worker;
+    const auto added = std::chrono::steady_clock::now();
+    ASSERT_TRUE(worker.AddProcessor(Params(EOTOT_SHOW_BEFORE_LOGOUT_MSG, 7, 50)));
+    ASSERT_TRUE(Eventually([&] { return host.beforeLogout.load() == 1; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - added, 50ms);
+    worker.StopWorkerThread();
 }
 
 TEST(COnTimerObjectBaseTest, ProcessEventTwiceAtOnceRunsOnce)
@@ -226,10 +284,12 @@ TEST(COnTimerObjectBaseTest, ProcessEventTwiceAtOnceRunsOnce)
     {
         CSlowJob() : COnTimerObjectBase(EOTOT_HEARTBEAT_CONNECTION_CHECK, 1) {}
         std::atomic<int> runs{0};
+        std::atomic<bool> hold{true};
         void OnEvent() override
         {
             ++runs;
-            std::this_thread::sleep_for(100ms);
+            while (hold)
+                std::this_thread::sleep_for(1ms);
         }
     } job;
     std::thread first([&] { job.ProcessEvent(); });
@@ -237,6 +297,7 @@ TEST(COnTimerObjectBaseTest, ProcessEventTwiceAtOnceRunsOnce)
         std::this_thread::sleep_for(1ms);
     job.ProcessEvent();
     EXPECT_EQ(job.runs.load(), 1);
+    job.hold = false;
     first.join();
     EXPECT_FALSE(job.IsProcessingEvent());
     job.ProcessEvent();

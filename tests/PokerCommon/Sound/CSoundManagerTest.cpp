@@ -1,9 +1,11 @@
 #include "PokerCommon/Sound/CSoundManager.h"
 
 #include "lobby/Sound/CPokerSounds.h"
+#include "tests/support/TestWait.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSoundEffect>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -55,9 +57,17 @@ protected:
     }
     void TearDown() override
     {
+        // Each player's sound loads on Qt's loader thread; one still loading
+        // when the test process ends is cut off there (and leaks inside Qt).
+        for (int type = 0; type < kSoundTypes; ++type) {
+            if (std::shared_ptr<CPokerSounds> player = m_manager.GetPlayer(EPokerSoundTypes(type)))
+                EXPECT_TRUE(WaitUntil([&] { return player->GetSoundEffect()->status() != QSoundEffect::Loading; }))
+                    << type;
+        }
         m_manager.Destroy();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    static constexpr int kSoundTypes = 35;
 
     std::vector<QString> TakePlays()
     {

@@ -85,7 +85,7 @@ TEST(FileDownloaderThread, FailedHttpsRequestIsRepeatedOverHttpsOnly)
     CFileDownloaderThread thread(tls.Url("/broken"), nullptr);
     Recorder recorder(thread);
     thread.start();
-    ASSERT_TRUE(WaitUntil([&] { return recorder.finished == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.finished == 1; }));
     ASSERT_EQ(recorder.outcomes.size(), 2u);
     EXPECT_FALSE(recorder.outcomes[0].ok);
     EXPECT_EQ(recorder.outcomes[0].errorId, int(QNetworkReply::InternalServerError));
@@ -100,7 +100,7 @@ TEST(FileDownloaderThread, FailedHttpsRequestIsRepeatedOverHttpsOnly)
     ok.m_sUrl = tls.Url("/ok");
     thread.SetRequestData(ok);
     thread.start();
-    ASSERT_TRUE(WaitUntil([&] { return recorder.finished == 2; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.finished == 2; }));
     EXPECT_TRUE(recorder.outcomes.back().ok);
     EXPECT_EQ(recorder.outcomes.back().data, "secure body");
 }
@@ -115,7 +115,7 @@ TEST(FileDownloaderThread, PlainHttpIsRaisedToHttpsAndUntrustedPeersFail)
     CFileDownloaderThread thread(QStringLiteral("http://localhost:%1/doc").arg(tls.Port()), nullptr);
     Recorder recorder(thread);
     thread.start();
-    ASSERT_TRUE(WaitUntil([&] { return recorder.finished == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.finished == 1; }));
     ASSERT_FALSE(recorder.outcomes.empty());
     EXPECT_TRUE(recorder.outcomes.back().ok);
     EXPECT_EQ(recorder.outcomes.back().data, "found over tls");
@@ -130,7 +130,7 @@ TEST(FileDownloaderThread, PlainHttpIsRaisedToHttpsAndUntrustedPeersFail)
     untrusted.SetRequestData(request);
     Recorder refused(untrusted);
     untrusted.start();
-    ASSERT_TRUE(WaitUntil([&] { return refused.finished == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return refused.finished == 1; }));
     ASSERT_EQ(refused.outcomes.size(), 1u);
     EXPECT_FALSE(refused.outcomes[0].ok);
     EXPECT_TRUE(selfSigned.Requests().empty());

@@ -85,7 +85,11 @@ TEST(PokerSoundsTest, StopFromAnotherThreadWaitsForTheGuiThread)
 TEST(PokerSoundsTest, StopFromAnotherThreadGivesUpWhenTheGuiThreadIsBusy)
 {
     CPokerSounds player(":/Sounds/none");
-    player.SetStopWaitMs(100);
+    // Longer than the default wait: a stop that gave up before it did not
+    // use the setting. (How soon after it the stop gives up depends on the
+    // machine's load; that it gives up at all shows in the join returning.)
+    constexpr int kWaitMs = CPokerSounds::kDefaultStopWaitMs + 500;
+    player.SetStopWaitMs(kWaitMs);
     bool stopped = true;
     QElapsedTimer timer;
     timer.start();
@@ -93,7 +97,7 @@ TEST(PokerSoundsTest, StopFromAnotherThreadGivesUpWhenTheGuiThreadIsBusy)
     std::thread worker([&] { stopped = player.StopSound(); });
     worker.join();
     EXPECT_FALSE(stopped);
-    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_GE(timer.elapsed(), kWaitMs);
     // The late request is still carried out once the loop runs.
     QCoreApplication::sendPostedEvents(&player, CPokerSounds::kStopEventType);
 }

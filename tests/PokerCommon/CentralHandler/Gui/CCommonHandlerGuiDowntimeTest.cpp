@@ -147,7 +147,7 @@ TEST_F(DowntimeFixture, LoginTimeoutFetchesFileAndOpensPlannedMaintenanceDialog)
     server.SetResponse("/downtime.json", 200, File(kNow - 60, kNow + 7200), "application/json");
     Start();
     Send(EPN_CHECK_INTERNET_CONNECTION);
-    ASSERT_TRUE(WaitUntil([&] { return central.Count(EPN_CREATE_POKER_DIALOG) == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return central.Count(EPN_CREATE_POKER_DIALOG) == 1; }));
     EXPECT_EQ(server.RequestCount("/downtime.json"), 1);
     auto* dialog = central.Of<CCreatePokerDialogNotification>(EPN_CREATE_POKER_DIALOG)[0];
     EXPECT_EQ(int(dialog->GetDialogId()), 2154);
@@ -193,12 +193,12 @@ TEST_F(DowntimeFixture, NoInternetOpensOneDialogAndKeepsChecking)
     internet = false;
     Start();
     Send(EPN_CHECK_INTERNET_CONNECTION);
-    ASSERT_TRUE(WaitUntil([&] { return check->m_iAsked >= 4; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return check->m_iAsked >= 4; }));
     EXPECT_EQ(DialogTexts(), std::vector<std::string>{"client_no_internet_connection_txt"});
     EXPECT_EQ(server.RequestCount("/downtime.json"), 0);
     // Back online: the re-checks stop, the login timer takes over.
     internet = true;
-    ASSERT_TRUE(WaitUntil([&] { return server.RequestCount("/downtime.json") == 1; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return server.RequestCount("/downtime.json") == 1; }));
     const int asked = check->m_iAsked;
     PumpEvents(120);
     EXPECT_EQ(check->m_iAsked, asked);
@@ -214,7 +214,7 @@ TEST_F(DowntimeFixture, OnlyTheFirstDropOfAConnectedSocketFetchesTheFile)
     SocketState(0);
     EXPECT_EQ(gui->GetDowntimeDownloadsStarted(), 1);
     ASSERT_TRUE(WaitUntil([&] { return !gui->GetDowntimeDownloader()->isRunning() &&
-                                       server.RequestCount("/downtime.json") == 1; }, 3000));
+                                       server.RequestCount("/downtime.json") == 1; }));
     SocketState(3);
     SocketState(0);
     PumpEvents(100);

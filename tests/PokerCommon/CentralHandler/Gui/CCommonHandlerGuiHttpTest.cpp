@@ -71,7 +71,7 @@ struct GuiFixture : ::testing::Test
     void Instantiate()
     {
         gui->Command(MakeNotification<CPokerCreateModuleNotification>(EPN_CREATE_MODULE), true);
-        ASSERT_TRUE(WaitUntil([&] { return check != nullptr; }, 2000));
+        ASSERT_TRUE(WaitUntil([&] { return check != nullptr; }));
     }
 
     CTestHttpServer server;
@@ -100,7 +100,7 @@ TEST_F(GuiFixture, RequestsRunOneAtATimeInOrderAndAnswersReachTheirHandlers)
     gui->Command(HttpRequest(server.Url("/colors"), R"({"type":1,"url":")" + colorsUrl + R"("})", "x-only-name"), true);
     gui->Command(HttpRequest(server.Url("/probe"), R"({"type":2,"openSocketSequence":9,"url":"u"})"), true);
 
-    ASSERT_TRUE(WaitUntil([&] { return central.Count(EPN_RECEIVE_HTTP_RESPONSE) == 3; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return central.Count(EPN_RECEIVE_HTTP_RESPONSE) == 3; }));
     ASSERT_EQ(server.Requests().size(), 3u);
     EXPECT_EQ(server.Requests()[0].path, "/hand");
     EXPECT_EQ(server.Requests()[1].path, "/colors");
@@ -159,7 +159,7 @@ TEST_F(GuiFixture, FailedRequestsBecomeErrorAnswersAndOnlyKnownKindsAct)
 {
     server.SetResponse("/missing", 404, "gone");
     gui->Command(HttpRequest(server.Url("/missing"), R"({"type":2,"openSocketSequence":4,"url":"m"})"), true);
-    ASSERT_TRUE(WaitUntil([&] { return central.Count(EPN_RECEIVE_HTTP_ERROR_RESPONSE) >= 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return central.Count(EPN_RECEIVE_HTTP_ERROR_RESPONSE) >= 1; }));
     auto errors = central.Of<CReceiveHttpErrorResponseNotification>(EPN_RECEIVE_HTTP_ERROR_RESPONSE);
     EXPECT_EQ(errors[0]->GetErrorId(), int(QNetworkReply::ContentNotFoundError));
     EXPECT_FALSE(errors[0]->GetErrorString().empty());

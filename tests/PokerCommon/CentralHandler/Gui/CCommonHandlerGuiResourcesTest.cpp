@@ -102,7 +102,7 @@ TEST_F(ResourcesFixture, DownloadedPackageIsRegisteredOnlyWithTheManifestChecksu
     const QString store = work.filePath("store/ext-client-resources");
 
     RequestDownload(server.Url("/res/1.0/ClientRes.rcc"), store, ERDT_CLIENT_RESOURCES_PACKAGE);
-    ASSERT_TRUE(WaitUntil([&] { return central.Count(EPN_DOWNLOAD_RESOURCE_RESPONSE) == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return central.Count(EPN_DOWNLOAD_RESOURCE_RESPONSE) == 1; }));
     auto* answer = central.Of<CDownloadResourceResponseNotification>(EPN_DOWNLOAD_RESOURCE_RESPONSE)[0];
     EXPECT_TRUE(answer->GetSucceeded());
     EXPECT_EQ(answer->GetRequestType(), ERDT_CLIENT_RESOURCES_PACKAGE);
@@ -169,7 +169,7 @@ TEST_F(ResourcesFixture, FailedDownloadIsAnsweredOnceAndARepeatDownloadsAgain)
     ASSERT_TRUE(server.Listen());
     const QString store = work.filePath("tmp");
     RequestDownload(server.Url("/res/missing.json"), store, ERDT_TRANSLATIONS_MANIFEST);
-    ASSERT_TRUE(WaitUntil([&] { return central.Count(EPN_DOWNLOAD_RESOURCE_RESPONSE) == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return central.Count(EPN_DOWNLOAD_RESOURCE_RESPONSE) == 1; }));
     PumpEvents(150);
     ASSERT_EQ(central.Count(EPN_DOWNLOAD_RESOURCE_RESPONSE), 1u);
     EXPECT_EQ(server.RequestCount("/res/missing.json"), 2);
@@ -191,7 +191,7 @@ TEST_F(ResourcesFixture, FailedDownloadIsAnsweredOnceAndARepeatDownloadsAgain)
     old.write("stale");
     old.close();
     RequestDownload(server.Url("/res/missing.json"), store, ERDT_TRANSLATIONS_MANIFEST);
-    ASSERT_TRUE(WaitUntil([&] { return central.Count(EPN_DOWNLOAD_RESOURCE_RESPONSE) == 2; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return central.Count(EPN_DOWNLOAD_RESOURCE_RESPONSE) == 2; }));
     auto* ok = central.Of<CDownloadResourceResponseNotification>(EPN_DOWNLOAD_RESOURCE_RESPONSE)[1];
     EXPECT_TRUE(ok->GetSucceeded());
     QFile fresh(QString::fromStdWString(ok->GetFilePath()));

@@ -56,7 +56,7 @@ struct UploadFixture : ::testing::Test
             CRequestUploadFileNotification::Construct(EPN_REQUEST_UPLOAD_FILE, EPM_UNKNOWN, 0));
         n->SetUploadData(data);
         gui->Command(n, true);
-        if (!WaitUntil([&] { return central.Count(EPN_UPLOAD_FILE_RESPONSE) == before + 1; }, 5000))
+        if (!WaitUntil([&] { return central.Count(EPN_UPLOAD_FILE_RESPONSE) == before + 1; }))
             return nullptr;
         return central.Of<CUploadFileResponseNotification>(EPN_UPLOAD_FILE_RESPONSE).back();
     }
@@ -149,7 +149,7 @@ TEST(LogUploadThread, HandsOverNamesSkipsEmptyOnesAndEndsOnStop)
     queue->PushBack(L"b.log");
     {
         std::unique_lock<std::mutex> lock(mutex);
-        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(3), [&] { return sent.size() == 2; }));
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::milliseconds(kTestWaitMs), [&] { return sent.size() == 2; }));
     }
     EXPECT_EQ(sent, (std::vector<std::wstring>{L"a.log", L"b.log"}));
     stop->Set();
