@@ -67,6 +67,11 @@ void CCommonHandler::CCommonTableHandler::HandleMessages(CPokerSharedPointer<CPr
     const TCommandHandlers& registry = m_owner.m_mapCommandHandlers;
     const auto it = registry.find(classId);
     const long long tableCode = (it != registry.end() && it->second) ? it->second->HandleToTable(message) : -1;
+    if (tableCode == CPokerBaseCommandHandler::kDeliveredByHandler) {
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s : protobuf classId: %d delivered to its tables by its handler\n",
+            "HandleMessages", classId);
+        return;
+    }
     if (tableCode == -1) {
         Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s : Error: no table found for protobuff message classId: %d !\n",
             "HandleMessages", classId);

@@ -14,6 +14,10 @@ public:
     CPokerBaseCommandHandler() = default;
     virtual ~CPokerBaseCommandHandler() = default;
 
+    // HandleToTable's answer when the handler has delivered the message to
+    // its tables itself (one message for several tables).
+    static constexpr long long kDeliveredByHandler = -2;
+
     virtual void Handle(CPokerSharedPointer<CProtoLayerCommon> message) = 0;
     // The container_code of the one table window the message is for, or -1
     // when the caller forwards it to none.

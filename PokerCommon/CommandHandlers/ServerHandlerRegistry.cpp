@@ -5,6 +5,10 @@
 #include "PokerCommon/CommandHandlers/Session/CPokerAliveTimeOutPingHandler.h"
 #include "PokerCommon/CommandHandlers/Session/CPokerRegisterClientResponseHandler.h"
 #include "PokerCommon/CommandHandlers/Session/SessionHandlers.h"
+#include "PokerCommon/CommandHandlers/Table/CPlayerNotesHandlers.h"
+#include "PokerCommon/CommandHandlers/Table/CTableFeatureHandlers.h"
+#include "PokerCommon/CommandHandlers/Table/CTableSeatHandlers.h"
+#include "PokerCommon/CommandHandlers/Tournament/CTournamentBreakWaitingForTablesEventHandler.h"
 
 #include <algorithm>
 

@@ -20,6 +20,7 @@
 #include "PokerCommon/DataStore/SServerTime.h"
 #include "PokerCommon/Records/PokerGeometry.h"
 #include "PokerCommon/DataStore/SRegulationData.h"
+#include "PokerCommon/Records/SFreeBlindsData.h"
 #include "PokerCommon/Records/SUrlPack.h"
 #include "PokerCommon/DataStore/CServerConfig.h"
 #include "PokerCommon/DataStore/SSelfTournament.h"
@@ -670,6 +671,21 @@ public:
     void SetSelectedViewObj(const CPokerSharedPointer<CViewObjectData>& view) { m_pSelectedViewObj = view; }
     // -----------------------------------------------------------------------
 
+    // Whether the player opted in to a river collection jackpot, by its code.
+    void UpdateRiverCollectionJackpotOptedIn(long long jackpotCode, bool optedIn) { m_mapRiverJackpotOptIns[jackpotCode] = optedIn; }
+    bool GetRiverCollectionJackpotOptedIn(long long jackpotCode) const
+    {
+        const auto it = m_mapRiverJackpotOptIns.find(jackpotCode);
+        return it != m_mapRiverJackpotOptIns.end() && it->second;
+    }
+    // The player's free blinds by id: a known id is updated, a new one added.
+    void CreateFreeBlind(const SFreeBlindsData& blind) { m_mapFreeBlinds[blind.m_iId] = blind; }
+    const std::map<long long, SFreeBlindsData>& GetFreeBlinds() const { return m_mapFreeBlinds; }
+    void ClearFreeBlinds() { m_mapFreeBlinds.clear(); }
+    // Hands the player has played, as the server last counted them.
+    void SetHandsPlayed(int hands) { m_iHandsPlayed = hands; }
+    int GetHandsPlayed() const { return m_iHandsPlayed; }
+
     // ---- player notes: notes by nickname, version, changed flag, labels ----
     void AddPlayerNote(const std::string& nickname, const SPlayerNoteData& note) { m_mapPlayerNotes[nickname] = note; }
     void DeletePlayerNote(const std::string& nickname) { m_mapPlayerNotes.erase(nickname); }
@@ -686,6 +702,15 @@ public:
     void AddNotesLabel(const SNotesLabel& label) { m_vecNotesLabels.push_back(label); }
     void ClearNotesLabels() { m_vecNotesLabels.clear(); }
     const std::vector<SNotesLabel>& GetNotesLabels() const { return m_vecNotesLabels; }
+    // Action 3 deletes the label of the id; action 5 puts a new label first
+    // and returns true, or updates a known one and returns false.
+    bool EditPlayerNoteLabels(long long id, int action, const std::string& name, int translationId,
+                              const std::string& color);
+    // Copies the label into every note that carries its id.
+    void UpdatePlayerNotesLabel(const SNotesLabel& label);
+    // Clears the label of every note that carries the id; the notes-changed
+    // flag tells whether any note changed.
+    bool DeletePlayerNotesLabel(long long id);
     void SetUseDefaultColors(bool useDefault) { m_bNotesUseDefaultColors = useDefault; }
     bool GetUseDefaultColors() const { return m_bNotesUseDefaultColors; }
     // -----------------------------------------------------------------------
@@ -860,6 +885,9 @@ private:
     TPlayerNotesMap m_mapPlayerNotes;
     bool m_bNotesChanged = false;
     int m_iPlayerNotesVersion = -1;
+    int m_iHandsPlayed = 0;
+    std::map<long long, SFreeBlindsData> m_mapFreeBlinds;
+    std::map<long long, bool> m_mapRiverJackpotOptIns;
     std::vector<SNotesLabel> m_vecNotesLabels;
     bool m_bNotesUseDefaultColors = false;
     // missions, lobby notification groups, leaderboard listeners, fast-fold rooms

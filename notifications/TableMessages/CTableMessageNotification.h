@@ -2,6 +2,7 @@
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
 #include "PokerCommon/Core/CPokerSharedPointer.h"
+#include "notifications/TableMessages/CTableMessageFamily.h"
 
 #include <string>
 
@@ -10,20 +11,26 @@ class CProtoLayerCommon;
 constexpr EPokerNotifications kTableMessageNotificationId = EPokerNotifications(447);
 
 // A server message for one table window (notification 447); the table
-// module applies it on its own thread.
-class CTableMessageNotification : public CPokerSharedNotification
+// module applies it on its own thread. The message is shared, never copied,
+// and nobody changes it once wrapped.
+class CTableMessageNotification : public CTableFamily<CTableMessageNotification, CPokerSharedNotification>
 {
 public:
-    static CTableMessageNotification* Construct(EPokerNotifications id, EPokerModules type, unsigned long long code)
-    {
-        return new CTableMessageNotification(id, type, code);
-    }
-    std::string GetNotificationIDStr() const override { return "CTableMessageNotification"; }
+    static constexpr const char* kClassName = "CTableMessageNotification";
+    using CTableFamily::CTableFamily;
 
-    void SetMessage(CPokerSharedPointer<CProtoLayerCommon> message) { m_pMessage = std::move(message); }
+    ~CTableMessageNotification() override { m_pMessage = CPokerSharedPointer<CProtoLayerCommon>(); }
+
+    // Drops the reference to the message held before, then holds this one.
+    virtual void SetMessage(CPokerSharedPointer<CProtoLayerCommon> message)
+    {
+        m_pMessage = CPokerSharedPointer<CProtoLayerCommon>();
+        m_pMessage = std::move(message);
+    }
+    // One more reference to the held message; empty on a new envelope.
+    virtual CPokerSharedPointer<CProtoLayerCommon> GetTableMessage() const { return m_pMessage; }
     const CPokerSharedPointer<CProtoLayerCommon>& GetMessage() const { return m_pMessage; }
 
 private:
-    using CPokerSharedNotification::CPokerSharedNotification;
     CPokerSharedPointer<CProtoLayerCommon> m_pMessage;
 };
