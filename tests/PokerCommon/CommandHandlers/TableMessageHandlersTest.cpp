@@ -387,8 +387,17 @@ TEST_F(TableMessageHandlersTest, NotesAndLabelsMirrorTheServer)
     EXPECT_TRUE(store()->AreNotesChanged());
 
     // The modules heard of each change; the list said to drop old notes.
-    ASSERT_TRUE(WaitUntil([&] { return settings->Count() >= 6; }));
-    auto* first = dynamic_cast<CUpdatePlayerNotesNewDataNotification*>(settings->At(0).get());
+    // The lobby hears other things too (a settings push, say): only the notes
+    // notifications are looked at.
+    const auto notesNews = [&] {
+        std::vector<CUpdatePlayerNotesNewDataNotification*> found;
+        for (size_t i = 0; i < settings->Count(); ++i)
+            if (auto* news = dynamic_cast<CUpdatePlayerNotesNewDataNotification*>(settings->At(i).get()))
+                found.push_back(news);
+        return found;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return !notesNews().empty() && settings->Count() >= 6; }));
+    auto* first = notesNews().front();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->GetClearOldPlayerNotes());
 }
