@@ -2,39 +2,8 @@
 # TableColors.tsv: one row per colour, "property<TAB>key" with an optional
 # "<TAB>getter<TAB>signal" where the names do not follow the rule.
 # Inputs: TABLE, OUT_HEADER, OUT_SOURCE.
-file(STRINGS "${TABLE}" _rows ENCODING UTF-8)
-set(_props "")
-set(_decls "")
-set(_signals "")
-set(_bodies "")
-set(_count 0)
-foreach(_row IN LISTS _rows)
-  if(_row STREQUAL "" OR _row MATCHES "^#")
-    continue()
-  endif()
-  string(REPLACE "\t" ";" _cells "${_row}")
-  list(LENGTH _cells _n)
-  list(GET _cells 0 _prop)
-  list(GET _cells 1 _key)
-  if(NOT _prop MATCHES "^[a-z][A-Za-z0-9]*$" OR NOT _key MATCHES "^[a-z][a-z0-9.]*$")
-    message(FATAL_ERROR "bad table colour row: ${_row}")
-  endif()
-  if(_n GREATER 3)
-    list(GET _cells 2 _getter)
-    list(GET _cells 3 _signal)
-  else()
-    string(SUBSTRING "${_prop}" 0 1 _first)
-    string(SUBSTRING "${_prop}" 1 -1 _rest)
-    string(TOUPPER "${_first}" _first)
-    set(_getter "Get${_first}${_rest}")
-    set(_signal "signal${_first}${_rest}Changed")
-  endif()
-  string(APPEND _props "    Q_PROPERTY(QColor ${_prop} READ ${_getter} NOTIFY ${_signal})\n")
-  string(APPEND _decls "    QColor ${_getter}() const;\n")
-  string(APPEND _signals "    void ${_signal}();\n")
-  string(APPEND _bodies "QColor CTableStyles::${_getter}() const { return GetColor(\"${_key}\"); }\n")
-  math(EXPR _count "${_count} + 1")
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ColorTableRows.cmake)
+poker_color_rows(TABLE "${TABLE}" CLASS CTableStyles PROPERTY_REGEX "^[a-z][A-Za-z0-9]*$")
 
 set(_header "// Generated at build time from table/Styles/TableColors.tsv; edit the table, not this file.
 #pragma once
@@ -68,7 +37,7 @@ public:
     QColor GetColor(const std::string& key) const;
     bool GetTableBoldFont() const;
 
-${_decls}
+${_getters}
 signals:
     void signalTableBoldFontChanged();
     void signalCommonButtonsColorChanged();
@@ -83,15 +52,5 @@ set(_source "// Generated at build time from table/Styles/TableColors.tsv; edit 
 
 ${_bodies}")
 
-# Rewrite only on change, so that an unchanged table does not rebuild.
-foreach(_pair IN ITEMS "OUT_HEADER;_header" "OUT_SOURCE;_source")
-  list(GET _pair 0 _outvar)
-  list(GET _pair 1 _textvar)
-  set(_old "")
-  if(EXISTS "${${_outvar}}")
-    file(READ "${${_outvar}}" _old)
-  endif()
-  if(NOT _old STREQUAL "${${_textvar}}")
-    file(WRITE "${${_outvar}}" "${${_textvar}}")
-  endif()
-endforeach()
+poker_write_if_changed("${OUT_HEADER}" "${_header}")
+poker_write_if_changed("${OUT_SOURCE}" "${_source}")
