@@ -129,7 +129,9 @@ TEST_F(CPokerTranslatorTest, LanguageSetOnAnotherThreadReloadsOnTheGuiThread)
 {
     m_pTranslator->AddTranslatableModule(ETM_SHARED);
     std::atomic<bool> onGuiThread{false};
-    QObject::connect(m_pTranslator, &CPokerTranslator::signalLanguageChanged, &m_Context, [&] {
+    // Declared after the flag, so the connection goes before the flag does.
+    QObject receiver;
+    QObject::connect(m_pTranslator, &CPokerTranslator::signalLanguageChanged, &receiver, [&] {
         onGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
         ++m_iReloads;
     });
