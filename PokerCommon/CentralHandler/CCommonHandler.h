@@ -300,7 +300,7 @@ public:
     // An answer to the heart-beat request of that time arrived now.
     void HandleHeartBeatResponse(long long requestTimeMs);
     void HandleReconnectDebugInfo();
-    // The machine's specification goes to the server a while after login.
+    // The machine's hardware details go to the server a while after login.
     void SendClientSpecsRequest();
     void SendVideoCardInfoToServer();
     // The server restored the session: outage records reset, client

@@ -212,7 +212,7 @@ TEST_F(SessionFlowTest, LoginRoadSendsItsRequestsInOrder)
 
     ASSERT_TRUE(LogIn());
     ASSERT_TRUE(WaitUntil([&] { return Received<gen::JoinSpeedRoomRequest>(10063).size() == 1; }));
-    // The machine's specification is due a while after the login.
+    // The machine's hardware details are due a while after the login.
     EXPECT_TRUE(m_pHandler->GetTimerWorker().IsProcessorExist(EOTOT_CLIENT_SPEC, 60015));
     // The road: handshake, registration, login, the logged-in registration,
     // then what waited for the login.
