@@ -3,6 +3,7 @@
 // windows open and 2,000 messages a second. Run by hand:
 //   bin/ServerMessageLatencyBenchmark --benchmark_counters_tabular=true
 // Reports the median and the 99th percentile in microseconds.
+#include "tests/benchmarks/PacedFeed.h"
 #include "PokerCommon/Application/ResourcePackages.h"
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
 #include "PokerCommon/Core/RIraviObject.h"
@@ -93,25 +94,9 @@ void BM_FrameToTableModule(benchmark::State& state)
         frames[i] = Frame(10029, event);
     }
 
-    for (auto _ : state) {
-        g_done = 0;
-        auto next = Clock::now();
-        for (int i = 0; i < kMessages; ++i) {
-            std::this_thread::sleep_until(next);
-            next += kGap;
-            // The connection hands each whole frame over right after reading it.
-            g_sent[i] = Clock::now();
-            handler->AddServerMessageToHandler(frames[i]);
-        }
-        while (g_done.load(std::memory_order_acquire) < kMessages)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-
-    std::vector<long long> sorted = g_latencyNs;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["median_us"] = sorted[sorted.size() / 2] / 1000.0;
-    state.counters["p99_us"] = sorted[sorted.size() * 99 / 100] / 1000.0;
-    state.counters["max_us"] = sorted.back() / 1000.0;
+    for (auto _ : state)
+        paced_feed::Feed(handler, frames, kGap, g_sent, g_done);
+    paced_feed::Report(state, g_latencyNs);
     LogEnabled(1);
     CCommonHandler::DestroyGlobalInstance();
 }

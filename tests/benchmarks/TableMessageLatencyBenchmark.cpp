@@ -3,6 +3,7 @@
 // table windows receiving 200 messages a second each. Run by hand:
 //   bin/TableMessageLatencyBenchmark --benchmark_counters_tabular=true
 // Reports the median and the 99th percentile in microseconds.
+#include "tests/benchmarks/PacedFeed.h"
 #include "PokerCommon/Application/ResourcePackages.h"
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
 #include "PokerCommon/Logging/Log.h"
@@ -91,25 +92,9 @@ void BM_FrameToTableStore(benchmark::State& state)
         frames[i] = Frame(event);
     }
 
-    for (auto _ : state) {
-        g_done = 0;
-        auto next = Clock::now();
-        for (int i = 0; i < kMessages; ++i) {
-            std::this_thread::sleep_until(next);
-            next += kGap;
-            // The connection hands each whole frame over right after reading it.
-            g_sent[i] = Clock::now();
-            handler->AddServerMessageToHandler(frames[i]);
-        }
-        while (g_done.load(std::memory_order_acquire) < kMessages)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-
-    std::vector<long long> sorted = g_latencyNs;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["median_us"] = sorted[sorted.size() / 2] / 1000.0;
-    state.counters["p99_us"] = sorted[sorted.size() * 99 / 100] / 1000.0;
-    state.counters["max_us"] = sorted.back() / 1000.0;
+    for (auto _ : state)
+        paced_feed::Feed(handler, frames, kGap, g_sent, g_done);
+    paced_feed::Report(state, g_latencyNs);
     LogEnabled(1);
     for (int t = 0; t < kTables; ++t)
         handler->UnregisterModule(EPM_CASH_TABLE, 2000 + t);
