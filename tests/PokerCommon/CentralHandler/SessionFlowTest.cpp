@@ -364,6 +364,11 @@ TEST_F(SessionFlowTest, RefusedReconnectStartsOverLoggedOut)
     secondPeer.Options().m_bAcceptReconnect = false;
     ASSERT_TRUE(StartSession());
     ASSERT_TRUE(LogIn());
+    // The drop comes once the login road's last request has gone out.
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto sent = ClassIdsOf(First(), 1);
+        return std::find(sent.begin(), sent.end(), 50002) != sent.end();
+    }));
     CTestGameServer& next = Other(First());
     First().ResetClients();
     ASSERT_TRUE(WaitUntil([&] {
