@@ -88,7 +88,7 @@ std::string ServerMessageToForwardJson(const CProtoLayerCommon& message)
         body = stripped.get();
     }
     std::string json;
-    if (!::google::protobuf::util::MessageToJsonString(*body, &json, {}).ok())
+    if (!CProtoLayerCommon::ToJsonEvenIfIncomplete(*body, {}, &json))
         return {};
     QJsonObject inner = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
     inner.insert(QStringLiteral("classId"), message.GetClassId());

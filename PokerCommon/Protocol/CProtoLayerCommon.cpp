@@ -255,6 +255,15 @@ std::string CProtoLayerCommon::MaskedText(::google::protobuf::Message& copy)
     options.always_print_primitive_fields = true;
     options.always_print_enums_as_ints = false;
     options.preserve_proto_field_names = true;
+    std::string json;
+    if (ToJsonEvenIfIncomplete(copy, options, &json))
+        return json;
+    return copy.DebugString();
+}
+
+bool CProtoLayerCommon::ToJsonEvenIfIncomplete(const ::google::protobuf::Message& message,
+                                               const google::protobuf::util::JsonPrintOptions& options, std::string* json)
+{
     // A received message may lack a required field. MessageToJsonString goes
     // through SerializeAsString, which refuses (and throws on) such a message,
     // so the JSON is made from the partial encoding instead: same text for a
@@ -262,24 +271,24 @@ std::string CProtoLayerCommon::MaskedText(::google::protobuf::Message& copy)
     using google::protobuf::DescriptorPool;
     using google::protobuf::util::TypeResolver;
     static constexpr char kTypeUrlPrefix[] = "type.googleapis.com";
-    std::string json;
+    json->clear();
     try {
         static const std::unique_ptr<TypeResolver> generated(
             google::protobuf::util::NewTypeResolverForDescriptorPool(kTypeUrlPrefix, DescriptorPool::generated_pool()));
-        const google::protobuf::Descriptor* descriptor = copy.GetDescriptor();
+        const google::protobuf::Descriptor* descriptor = message.GetDescriptor();
         const DescriptorPool* pool = descriptor->file()->pool();
         std::unique_ptr<TypeResolver> own;
         if (pool != DescriptorPool::generated_pool())
             own.reset(google::protobuf::util::NewTypeResolverForDescriptorPool(kTypeUrlPrefix, pool));
         TypeResolver* resolver = own ? own.get() : generated.get();
         if (google::protobuf::util::BinaryToJsonString(resolver, std::string(kTypeUrlPrefix) + "/" + descriptor->full_name(),
-                                                       copy.SerializePartialAsString(), &json, options)
+                                                       message.SerializePartialAsString(), json, options)
                 .ok())
-            return json;
+            return true;
     } catch (const std::exception&) {
-        // Falls back to the text form below, which never checks initialisation.
     }
-    return copy.DebugString();
+    json->clear();
+    return false;
 }
 
 ::google::protobuf::Message* CProtoLayerCommon::NewPacket(int iClassId)

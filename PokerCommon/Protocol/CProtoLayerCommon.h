@@ -8,6 +8,9 @@
 
 namespace google::protobuf {
 class Message;
+namespace util {
+struct JsonPrintOptions;
+}
 }
 class CCorvaldeExtensions;
 
@@ -83,6 +86,10 @@ public:
 
     // Whether a field of this name carries a credential that no log may show.
     static bool IsSecretFieldName(const std::string& name);
+    // JSON of a message whether or not its required fields are all set; false
+    // (and no exception) when it cannot be written.
+    static bool ToJsonEvenIfIncomplete(const ::google::protobuf::Message& message,
+                                       const google::protobuf::util::JsonPrintOptions& options, std::string* json);
 
 private:
     CProtoLayerCommon(::google::protobuf::Message* pMessage, CCorvaldeExtensions* pExtensions);

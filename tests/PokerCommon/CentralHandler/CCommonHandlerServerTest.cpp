@@ -6,6 +6,7 @@
 #include "PokerCommon/Logging/CLogger.h"
 #include "PokerCommon/Logging/Log.h"
 #include "PokerCommon/Protocol/CProtoLayerCommon.h"
+#include "PokerCommon/Protocol/CProtoLayerFactory.h"
 #include "PokerCommon/Protocol/Connection/CServerConnection.h"
 #include "PokerCommon/Protocol/Socket/CSocket.h"
 #include "notifications/ServerMessages/CForwardServerCommand.h"
@@ -19,9 +20,13 @@
 #include "channel/client_debug_request.pb.h"
 #include "channel/client_server_handshake_request.pb.h"
 #include "channel/missions_response.pb.h"
+#include "channel/points_full_balance_update_event.pb.h"
 #include "channel/authorize_request.pb.h"
 #include "publisher/register_client_response.pb.h"
 #include "publisher/tournament_players_push.pb.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 
@@ -281,6 +286,31 @@ TEST(ServerMessageTextTest, ForwardedJsonAndDumpsWithholdCredentials)
     EXPECT_EQ(json.find("password"), std::string::npos);
     EXPECT_NE(json.find("\"classId\":102"), std::string::npos);
     EXPECT_EQ(message.DebugString().find("hunter2"), std::string::npos);
+}
+
+// A forwardable server message that parsed but lacks a required field still
+// reaches a subscribed page with the fields it has; writing it never throws.
+TEST(ServerMessageTextTest, ForwardedJsonOfAnIncompleteMessageKeepsItsFields)
+{
+    gen::PointsFullBalanceUpdateEvent partial; // point_type, required, left out
+    partial.mutable_point_balance()->set_val(98765);
+    const QByteArray frame = TestFrames::Frame(60121, QByteArray::fromStdString(partial.SerializePartialAsString()));
+    std::unique_ptr<CProtoLayerCommon> message(
+        CProtoLayerFactory::GetObjectByDataBuffer(int(frame.size()), frame.constData()));
+    ASSERT_NE(message, nullptr);
+    ASSERT_FALSE(message->GetCommonMsg()->IsInitialized());
+    ASSERT_TRUE(IsServerMessageForwardable(60121));
+
+    testing::internal::CaptureStderr();
+    std::string json;
+    EXPECT_NO_THROW(json = ServerMessageToForwardJson(*message));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("FATAL"), std::string::npos) << err;
+    const QJsonObject outer = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+    EXPECT_EQ(outer.value("classId").toInt(), 102) << json;
+    const QJsonObject inner = outer.value("message").toObject();
+    EXPECT_EQ(inner.value("classId").toInt(), 60121) << json;
+    EXPECT_EQ(inner.value("pointBalance").toObject().value("val").toVariant().toLongLong(), 98765) << json;
 }
 
 TEST(ServerMessageTextTest, DumpIsBuiltOnlyWhenItsLevelIsOnAndNotForHugePlayerLists)
