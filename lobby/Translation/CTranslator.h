@@ -13,7 +13,9 @@ class CTranslatableModules : public QObject
 {
     Q_OBJECT
 public:
-    enum ETranslatableModules
+    // A fixed underlying type: a family number from outside the list stays a
+    // defined value and is only signalled, never loaded.
+    enum ETranslatableModules : int
     {
         ETM_SHARED = 0,
         ETM_SHARED_MOBILE = 1,

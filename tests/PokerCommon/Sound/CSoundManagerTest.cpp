@@ -57,17 +57,22 @@ protected:
     }
     void TearDown() override
     {
-        // Each player's sound loads on Qt's loader thread; one still loading
-        // when the test process ends is cut off there (and leaks inside Qt).
+        WaitForLoads();
+        m_manager.Destroy();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static constexpr int kSoundTypes = 35;
+
+    // Each player's sound loads on Qt's loader thread; one still loading when
+    // the test process ends is cut off there (and leaks inside Qt).
+    void WaitForLoads()
+    {
         for (int type = 0; type < kSoundTypes; ++type) {
             if (std::shared_ptr<CPokerSounds> player = m_manager.GetPlayer(EPokerSoundTypes(type)))
                 EXPECT_TRUE(WaitUntil([&] { return player->GetSoundEffect()->status() != QSoundEffect::Loading; }))
                     << type;
         }
-        m_manager.Destroy();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static constexpr int kSoundTypes = 35;
 
     std::vector<QString> TakePlays()
     {
@@ -239,6 +244,7 @@ TEST_F(SoundManagerTest, DestroyStopsAndReleasesEveryPlayer)
 {
     QPointer<CPokerSounds> fold = m_manager.GetPlayer(EPST_FOLD).get();
     ASSERT_TRUE(fold);
+    WaitForLoads();
     m_manager.Destroy();
     EXPECT_EQ(m_log.stops.size(), 27u);
     EXPECT_FALSE(m_manager.GetPlayer(EPST_FOLD));

@@ -1,4 +1,5 @@
 #include "lobby/Sound/CPokerSounds.h"
+#include "tests/support/TestWait.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -130,6 +131,8 @@ TEST(PokerSoundsTest, RealSoundEffectStartsAndStops)
 TEST(PokerSoundsTest, AfterDestoryPlaysAreIgnoredAndStopsStillReturn)
 {
     CPokerSounds player(":/Sounds/none");
+    // The load runs on Qt's loader thread; cut off at exit it leaks inside Qt.
+    ASSERT_TRUE(WaitUntil([&] { return player.GetSoundEffect()->status() != QSoundEffect::Loading; }));
     player.Destory();
     EXPECT_EQ(player.GetSoundEffect(), nullptr);
     player.PlayWidgetSound(0.5);
