@@ -20,6 +20,8 @@ bool NumberedAvatar(const QString& id)
 
 CAvatarElementData::CAvatarElementData(QObject* parent) : QObject(parent)
 {
+    connect(&m_EmoticonsData, &CEmoticonsData::signalUpdateEmoticonMenu, this,
+            &CAvatarElementData::signalUpdateEmoticonMenu);
     connect(this, &CAvatarElementData::signalHideEmoticon, this, &CAvatarElementData::slotHideEmoticon);
     LazyTimer(m_pActionDisplayTimer, 1000, true, &CAvatarElementData::slotHidePlayerAction);
     LazyTimer(m_pCountdownTimer, 1000, false, &CAvatarElementData::slotTimeoutTimerTriggered);
@@ -76,6 +78,7 @@ void CAvatarElementData::SetAvatarImageInfo(const QString& avatarId, const QStri
         SetAnonymousAvatar(!NumberedAvatar(avatarId));
         SetAvatarImageURL(GetPlayerAvatarImageURL(avatarId));
     }
+    m_EmoticonsData.SetPromoAvatarEmoticons(m_bPromoEmoticonsActive ? m_sPromoKey : QString());
 }
 
 void CAvatarElementData::UpdateAvatarImageInfo(const QString& key)
@@ -108,8 +111,12 @@ void CAvatarElementData::UpdateSettings(const SAvatarSettings& settings)
     m_BadgeNamePlateData.SetSettingsEnableBadges(settings.m_bEnableBadges);
     m_BadgeNamePlateData.SetShowAnimations(settings.m_bTableAnimations);
     m_BadgeNamePlateData.SetShowBadgeNewFeature(settings.m_bShowBadgesNewFeature);
-    if (m_bShowAvatar != showAvatarBefore)
-        m_bPromoEmoticonsActive = m_ePromoStage == 4 && m_bShowAvatar && m_bPromoAvatarRegistered;
+    m_EmoticonsData.UpdateSettings(settings.m_bShowEmoticonsNewFeature);
+    if (m_bShowAvatar != showAvatarBefore) {
+        m_bPromoEmoticonsActive = m_ePromoStage == 4 && m_bShowAvatar && m_bPromoAvatarRegistered &&
+                                  IsSafeResourceName(m_sPromoKey);
+        m_EmoticonsData.SetPromoAvatarEmoticons(m_bPromoEmoticonsActive ? m_sPromoKey : QString());
+    }
     if (settings.m_sAllInOutsDeckPrefix != m_sAllInOutsDeckPrefix) {
         m_sAllInOutsDeckPrefix = settings.m_sAllInOutsDeckPrefix;
         if (m_AllInOutsCardsModel.size() > 0)

@@ -22,6 +22,7 @@
 #include "table/Models/CMysteryBountyAvatarData.h"
 #include "table/Models/CCardsDataModel.h"
 #include "table/Models/CDeviceCategoryData.h"
+#include "table/Models/CEmoticonsData.h"
 #include "table/Models/SAvatarSettings.h"
 
 // Promotional avatar stages: -1 none, 1 basic avatar, 2 3D avatar, 3 table
@@ -50,6 +51,7 @@ class CAvatarElementData : public QObject
     Q_PROPERTY(bool bShowThrowables READ GetShowThrowables NOTIFY signalShowThrowablesChanged)
     Q_PROPERTY(CMysteryBountyAvatarData* pMysteryBountyAvatarData READ GetMysteryBountyAvatarData NOTIFY signalMysteryBountyAvatarDataChanged)
     Q_PROPERTY(CKalviraMysteryBountyAvatarData* pKalviraMysteryBountyAvatarData READ GetKalviraMysteryBountyAvatarData NOTIFY signalKalviraMysteryBountyAvatarDataChanged)
+    Q_PROPERTY(CEmoticonsData* pEmoticonsData READ GetEmoticonsData NOTIFY signalEmoticonsDataChanged)
     Q_PROPERTY(CBadgesNamePlateData* pBadgeNamePlateData READ GetBadgeNamePlateData NOTIFY signalBadgeNamePlateDataChanged)
     Q_PROPERTY(bool bShowOtherAnimations READ GetShowOtherAnimations NOTIFY signalShowOtherAnimationsChanged)
     Q_PROPERTY(QString sPlayerWinnerMoney READ GetPlayerWinnerMoney NOTIFY signalPlayerWinnerMoneyChanged)
@@ -117,6 +119,11 @@ public:
     CMysteryBountyAvatarData* GetMysteryBountyAvatarData() { return &m_MysteryBountyAvatarData; }
     CKalviraMysteryBountyAvatarData* GetKalviraMysteryBountyAvatarData() { return &m_KalviraMysteryBountyAvatarData; }
     CBadgesNamePlateData* GetBadgeNamePlateData() { return &m_BadgeNamePlateData; }
+    CEmoticonsData* GetEmoticonsData() { return &m_EmoticonsData; }
+    void UpdateEmoticonMenu(int iInitialPosition, int iEmoticonID)
+    {
+        m_EmoticonsData.UpdateEmoticonMenu(iInitialPosition, iEmoticonID);
+    }
 
     // Both stack texts follow a new big blind; an equal one changes nothing.
     void SetBigBlind(int64_t llBigBlind);
@@ -370,6 +377,8 @@ signals:
     void signalMysteryBountyAvatarDataChanged();
     void signalKalviraMysteryBountyAvatarDataChanged();
     void signalBadgeNamePlateDataChanged();
+    void signalEmoticonsDataChanged();
+    void signalUpdateEmoticonMenu(int iInitialPosition, int iEmoticonID);
     void signalPlayerWinnerMoneyChanged();
     void signalPlayerWinnerMoneyInBBChanged();
     void signalShowWinnerAnimationChanged();
@@ -461,6 +470,7 @@ private:
     CMysteryBountyAvatarData m_MysteryBountyAvatarData;
     CKalviraMysteryBountyAvatarData m_KalviraMysteryBountyAvatarData;
     CBadgesNamePlateData m_BadgeNamePlateData;
+    CEmoticonsData m_EmoticonsData;
     CProgressivePKOData m_ProgressiveKOData;
     CCardsDataModel m_AllInOutsCardsModel;
 
