@@ -111,6 +111,9 @@ void CAvatarElementData::UpdateSettings(const SAvatarSettings& settings)
     m_BadgeNamePlateData.SetSettingsEnableBadges(settings.m_bEnableBadges);
     m_BadgeNamePlateData.SetShowAnimations(settings.m_bTableAnimations);
     m_BadgeNamePlateData.SetShowBadgeNewFeature(settings.m_bShowBadgesNewFeature);
+    m_HudData.SetShowAnimation(settings.m_bTableAnimations);
+    m_HudData.SetShowHudNewFeature(settings.m_bShowHudNewFeature);
+    m_HudData.SetTheme(settings.m_eHudTheme);
     m_EmoticonsData.UpdateSettings(settings.m_bShowEmoticonsNewFeature);
     if (m_bShowAvatar != showAvatarBefore) {
         m_bPromoEmoticonsActive = m_ePromoStage == 4 && m_bShowAvatar && m_bPromoAvatarRegistered &&
@@ -122,6 +125,13 @@ void CAvatarElementData::UpdateSettings(const SAvatarSettings& settings)
         if (m_AllInOutsCardsModel.size() > 0)
             m_AllInOutsCardsModel.UpdateAllInOutsCardsDeck(m_sAllInOutsDeckPrefix);
     }
+}
+
+void CAvatarElementData::SetClientServices(const SAvatarClientServices& services)
+{
+    m_BadgeNamePlateData.SetServiceEnableBadges(services.m_bEnableBadges);
+    m_HudData.SetServiceEnableWingsNumbers(services.m_bEnableHudWingsNumbers);
+    m_HudData.SetServiceEnableKalvira(services.m_bEnableKalvira);
 }
 
 void CAvatarElementData::ResetAvatarElement()
@@ -148,6 +158,7 @@ void CAvatarElementData::ResetAvatarElement()
     SetAllInOutsActive(false);
     m_MysteryBountyAvatarData.Reset();
     m_ProgressiveKOData.ResetProgressivePKO();
+    m_HudData.ResetData();
     m_BadgeNamePlateData.ResetData();
     if (m_pSidePotWinnerTimer)
         m_pSidePotWinnerTimer->stop();
@@ -179,6 +190,7 @@ void CAvatarElementData::StartEvent()
     SetEmoStateTextActive(false);
     SetAllInOutsActive(false);
     m_MysteryBountyAvatarData.Reset();
+    m_HudData.StartEvent();
     if (m_pRITEmoTimer)
         m_pRITEmoTimer->stop();
     if (m_pIndicatorTimer)

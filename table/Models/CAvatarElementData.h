@@ -23,11 +23,20 @@
 #include "table/Models/CCardsDataModel.h"
 #include "table/Models/CDeviceCategoryData.h"
 #include "table/Models/CEmoticonsData.h"
+#include "table/Models/CHudGuiData.h"
 #include "table/Models/SAvatarSettings.h"
 
 // Promotional avatar stages: -1 none, 1 basic avatar, 2 3D avatar, 3 table
 // animation, 4 emojis.
 inline constexpr EPromoAvatarStage kNoPromoAvatarStage = EPromoAvatarStage(-1);
+
+// The client-service switches an avatar reads.
+struct SAvatarClientServices
+{
+    bool m_bEnableBadges = false;
+    bool m_bEnableHudWingsNumbers = false;
+    bool m_bEnableKalvira = false;
+};
 
 class CAvatarElementData : public QObject
 {
@@ -51,6 +60,7 @@ class CAvatarElementData : public QObject
     Q_PROPERTY(bool bShowThrowables READ GetShowThrowables NOTIFY signalShowThrowablesChanged)
     Q_PROPERTY(CMysteryBountyAvatarData* pMysteryBountyAvatarData READ GetMysteryBountyAvatarData NOTIFY signalMysteryBountyAvatarDataChanged)
     Q_PROPERTY(CKalviraMysteryBountyAvatarData* pKalviraMysteryBountyAvatarData READ GetKalviraMysteryBountyAvatarData NOTIFY signalKalviraMysteryBountyAvatarDataChanged)
+    Q_PROPERTY(CHudGuiData* pHudData READ GetHudData NOTIFY signalHudDataChanged)
     Q_PROPERTY(CEmoticonsData* pEmoticonsData READ GetEmoticonsData NOTIFY signalEmoticonsDataChanged)
     Q_PROPERTY(CBadgesNamePlateData* pBadgeNamePlateData READ GetBadgeNamePlateData NOTIFY signalBadgeNamePlateDataChanged)
     Q_PROPERTY(bool bShowOtherAnimations READ GetShowOtherAnimations NOTIFY signalShowOtherAnimationsChanged)
@@ -120,6 +130,21 @@ public:
     CKalviraMysteryBountyAvatarData* GetKalviraMysteryBountyAvatarData() { return &m_KalviraMysteryBountyAvatarData; }
     CBadgesNamePlateData* GetBadgeNamePlateData() { return &m_BadgeNamePlateData; }
     CEmoticonsData* GetEmoticonsData() { return &m_EmoticonsData; }
+    CHudGuiData* GetHudData() { return &m_HudData; }
+    void SetHudData(const STableHudGuiData& data) { m_HudData.SetHudData(data); }
+    void SetHudLifetimeData(const std::vector<STableHudLifetimeGuiData>& records)
+    {
+        m_HudData.SetHudLifetimeData(records, true);
+    }
+    void SetTableHudGameType(int eHudLifeStatGameType)
+    {
+        m_HudData.SetTableHudGameType(eHudLifeStatGameType);
+        m_HudData.SelectGameType(eHudLifeStatGameType);
+    }
+    void SetIsItMe(bool v) { m_HudData.SetIsItMe(v); }
+    void SetRoundNumber(int v) { m_HudData.SetRoundNumber(v); }
+    void SetActionsHistory(const std::vector<SActionHistoryData>& history) { m_HudData.SetActionsHistory(history); }
+    void SetClientServices(const SAvatarClientServices& services);
     void UpdateEmoticonMenu(int iInitialPosition, int iEmoticonID)
     {
         m_EmoticonsData.UpdateEmoticonMenu(iInitialPosition, iEmoticonID);
@@ -378,6 +403,7 @@ signals:
     void signalKalviraMysteryBountyAvatarDataChanged();
     void signalBadgeNamePlateDataChanged();
     void signalEmoticonsDataChanged();
+    void signalHudDataChanged();
     void signalUpdateEmoticonMenu(int iInitialPosition, int iEmoticonID);
     void signalPlayerWinnerMoneyChanged();
     void signalPlayerWinnerMoneyInBBChanged();
@@ -471,6 +497,7 @@ private:
     CKalviraMysteryBountyAvatarData m_KalviraMysteryBountyAvatarData;
     CBadgesNamePlateData m_BadgeNamePlateData;
     CEmoticonsData m_EmoticonsData;
+    CHudGuiData m_HudData;
     CProgressivePKOData m_ProgressiveKOData;
     CCardsDataModel m_AllInOutsCardsModel;
 

@@ -58,6 +58,7 @@ void CAvatarElementData::SetPlayerAction(int code, int64_t llChips, bool bWithou
     }
     SetIsAllIn(CheckIsAllIn(code));
     StopTimers();
+    m_HudData.SetPlayerAction(code);
 }
 
 void CAvatarElementData::HidePlayerAction()
