@@ -22,6 +22,12 @@ CAvatarElementData::CAvatarElementData(QObject* parent) : QObject(parent)
 {
     connect(&m_EmoticonsData, &CEmoticonsData::signalUpdateEmoticonMenu, this,
             &CAvatarElementData::signalUpdateEmoticonMenu);
+    connect(this, &CAvatarElementData::signalAvatarClicked, this, &CAvatarElementData::slotAvatarClicked);
+    connect(&m_PlayerNotesData, &CPlayerNotesData::signalSetPlayerNotes, this, &CAvatarElementData::signalSetPlayerNotes);
+    connect(&m_PlayerNotesData, &CPlayerNotesData::signalBlockPlayerChat, this,
+            &CAvatarElementData::signalBlockPlayerChat);
+    connect(&m_PlayerNotesData, &CPlayerNotesData::signalBlockPlayerThrowables, this,
+            &CAvatarElementData::signalBlockPlayerThrowables);
     connect(this, &CAvatarElementData::signalHideEmoticon, this, &CAvatarElementData::slotHideEmoticon);
     LazyTimer(m_pActionDisplayTimer, 1000, true, &CAvatarElementData::slotHidePlayerAction);
     LazyTimer(m_pCountdownTimer, 1000, false, &CAvatarElementData::slotTimeoutTimerTriggered);
@@ -158,6 +164,7 @@ void CAvatarElementData::ResetAvatarElement()
     SetAllInOutsActive(false);
     m_MysteryBountyAvatarData.Reset();
     m_ProgressiveKOData.ResetProgressivePKO();
+    m_PlayerNotesData.ResetPlayerNote();
     m_HudData.ResetData();
     m_BadgeNamePlateData.ResetData();
     if (m_pSidePotWinnerTimer)
@@ -199,6 +206,7 @@ void CAvatarElementData::StartEvent()
 
 void CAvatarElementData::SetPlayerNickname(const QString& v)
 {
+    m_PlayerNotesData.SetPlayerNickname(v);
     StoreChanged(this, m_sPlayerNickname, v, &CAvatarElementData::signalPlayerNicknameChanged);
 }
 void CAvatarElementData::SetPlayerMoney(const QString& v)

@@ -24,6 +24,7 @@
 #include "table/Models/CDeviceCategoryData.h"
 #include "table/Models/CEmoticonsData.h"
 #include "table/Models/CHudGuiData.h"
+#include "table/Models/CPlayerNotesData.h"
 #include "table/Models/SAvatarSettings.h"
 
 // Promotional avatar stages: -1 none, 1 basic avatar, 2 3D avatar, 3 table
@@ -60,6 +61,7 @@ class CAvatarElementData : public QObject
     Q_PROPERTY(bool bShowThrowables READ GetShowThrowables NOTIFY signalShowThrowablesChanged)
     Q_PROPERTY(CMysteryBountyAvatarData* pMysteryBountyAvatarData READ GetMysteryBountyAvatarData NOTIFY signalMysteryBountyAvatarDataChanged)
     Q_PROPERTY(CKalviraMysteryBountyAvatarData* pKalviraMysteryBountyAvatarData READ GetKalviraMysteryBountyAvatarData NOTIFY signalKalviraMysteryBountyAvatarDataChanged)
+    Q_PROPERTY(CPlayerNotesData* playerNotesData READ GetPlayerNotesData NOTIFY signalPlayerNotesDataChanged)
     Q_PROPERTY(CHudGuiData* pHudData READ GetHudData NOTIFY signalHudDataChanged)
     Q_PROPERTY(CEmoticonsData* pEmoticonsData READ GetEmoticonsData NOTIFY signalEmoticonsDataChanged)
     Q_PROPERTY(CBadgesNamePlateData* pBadgeNamePlateData READ GetBadgeNamePlateData NOTIFY signalBadgeNamePlateDataChanged)
@@ -131,6 +133,18 @@ public:
     CBadgesNamePlateData* GetBadgeNamePlateData() { return &m_BadgeNamePlateData; }
     CEmoticonsData* GetEmoticonsData() { return &m_EmoticonsData; }
     CHudGuiData* GetHudData() { return &m_HudData; }
+    CPlayerNotesData* GetPlayerNotesData() { return &m_PlayerNotesData; }
+    void SetPlayerNotes(const SPlayerNoteData& note) { m_PlayerNotesData.SetPlayerNotes(note); }
+    void SetNotesLabels(const std::vector<SNotesLabel>& labels, bool useDefaultColors, bool clearOldLabels)
+    {
+        m_PlayerNotesData.SetNotesLabels(labels, useDefaultColors, clearOldLabels);
+    }
+    void SetReachedMaxPlayerNotes(bool v) { m_PlayerNotesData.SetReachedMaxPlayerNotes(v); }
+    void SetBlockPlayerChatChecked(bool v) { m_PlayerNotesData.SetBlockPlayerChatChecked(v); }
+    void UpdateBlockPlayerInteraction(int ePlayerInteractionType, bool blocked)
+    {
+        m_PlayerNotesData.UpdateBlockPlayerInteraction(ePlayerInteractionType, blocked);
+    }
     void SetHudData(const STableHudGuiData& data) { m_HudData.SetHudData(data); }
     void SetHudLifetimeData(const std::vector<STableHudLifetimeGuiData>& records)
     {
@@ -404,6 +418,14 @@ signals:
     void signalBadgeNamePlateDataChanged();
     void signalEmoticonsDataChanged();
     void signalHudDataChanged();
+    void signalPlayerNotesDataChanged();
+    // Relayed from the notes pop-up.
+    void signalSetPlayerNotes(QVariant labelId, QString labelName, int labelNameCode, QString labelColor,
+                              QString noteText, QString nickname);
+    void signalBlockPlayerChat(QString nickname, bool blocked);
+    void signalBlockPlayerThrowables(QString nickname, bool blocked);
+    // From QML when the avatar is clicked.
+    void signalAvatarClicked(bool bOwn);
     void signalUpdateEmoticonMenu(int iInitialPosition, int iEmoticonID);
     void signalPlayerWinnerMoneyChanged();
     void signalPlayerWinnerMoneyInBBChanged();
@@ -474,6 +496,12 @@ signals:
     void signalBigBlindsChanged();
 
 public slots:
+    // A click on another player's avatar opens the notes pop-up.
+    void slotAvatarClicked(bool bOwn)
+    {
+        if (!bOwn)
+            m_PlayerNotesData.SetPopupActive(true);
+    }
     void slotHidePlayerAction();
     void slotTimeoutTimerTriggered();
     void slotAppDidEnterForeground(QVariant timeInBackground);
@@ -498,6 +526,7 @@ private:
     CBadgesNamePlateData m_BadgeNamePlateData;
     CEmoticonsData m_EmoticonsData;
     CHudGuiData m_HudData;
+    CPlayerNotesData m_PlayerNotesData;
     CProgressivePKOData m_ProgressiveKOData;
     CCardsDataModel m_AllInOutsCardsModel;
 
