@@ -30,6 +30,7 @@ QUrl CSeatData::AvatarElementURL()
 
 CSeatData::CSeatData(QObject* parent) : QObject(parent)
 {
+    ConnectChildren();
     SetIsSeatOpen(true);
     SetAvatarElementURL(SeatOpenElementURL());
 }
@@ -93,6 +94,8 @@ void CSeatData::SetSeatData(const SSeatData& data)
                                        data.m_bHasActionsHistory);
     m_llSessionStart = data.m_llSessionStart;
     SetHasSessionTime(data.m_bHasSessionTime);
+    if (data.m_bHasSessionTime)
+        UpdateSessionTime();
 }
 
 void CSeatData::ResetSeat()
