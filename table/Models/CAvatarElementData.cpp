@@ -140,25 +140,35 @@ void CAvatarElementData::SetClientServices(const SAvatarClientServices& services
     m_HudData.SetServiceEnableKalvira(services.m_bEnableKalvira);
 }
 
-void CAvatarElementData::ResetAvatarElement()
+void CAvatarElementData::ClearWin()
 {
-    SetPlayerNickname(QString());
-    SetPlayerChips(0);
-    SetPlayerMoney(QString());
-    SetPlayerMoneyInBB(QString());
     SetPlayerWinnerMoney(QString());
     SetPlayerWinnerMoneyInBB(QString());
     SetShowWinnerAnimation(false);
     SetShowExposionAnimation(false);
     m_llAccumulatedWin = 0;
     m_bSidePotWin = false;
-    SetAvatarImageInfo(QString(), QString(), kNoPromoAvatarStage);
-    SetIsSitOut(false);
+}
+
+void CAvatarElementData::ClearHandFlags()
+{
+    SetIsPlayerActionActive(false);
     SetIsFolded(false);
     SetIsAllIn(false);
     SetIsWinner(false);
     SetIsCashout(false);
-    SetIsPlayerActionActive(false);
+}
+
+void CAvatarElementData::ResetAvatarElement()
+{
+    SetPlayerNickname(QString());
+    SetPlayerChips(0);
+    SetPlayerMoney(QString());
+    SetPlayerMoneyInBB(QString());
+    ClearWin();
+    SetAvatarImageInfo(QString(), QString(), kNoPromoAvatarStage);
+    SetIsSitOut(false);
+    ClearHandFlags();
     StopTimers();
     SetIsAggressor(false);
     SetAllInOutsActive(false);
@@ -177,17 +187,8 @@ void CAvatarElementData::ResetAvatarElement()
 void CAvatarElementData::StartEvent()
 {
     SetPlayerChips(m_llChips);
-    SetIsPlayerActionActive(false);
-    SetIsFolded(false);
-    SetIsAllIn(false);
-    SetIsWinner(false);
-    SetIsCashout(false);
-    SetPlayerWinnerMoney(QString());
-    SetPlayerWinnerMoneyInBB(QString());
-    SetShowWinnerAnimation(false);
-    SetShowExposionAnimation(false);
-    m_llAccumulatedWin = 0;
-    m_bSidePotWin = false;
+    ClearHandFlags();
+    ClearWin();
     m_bRITStarted = false;
     SetIsAggressor(false);
     SetShowRITEmo(false);

@@ -514,6 +514,9 @@ public slots:
     void slotTimeoutAICTChipsUpdateTimerTriggered();
 
 private:
+    // The hand's result and its per-hand flags, cleared by a new hand and by a reset.
+    void ClearWin();
+    void ClearHandFlags();
     void ActionTick();
     void TimeBankTick();
     void HideRITEmo();

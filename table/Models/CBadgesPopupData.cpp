@@ -10,6 +10,7 @@
 #include "PokerCommon/Helpers/PackImages.h"
 #include "PokerCommon/Logging/Log.h"
 #include "lobby/SharedQml/StoreChanged.h"
+#include "table/Models/SyncListRows.h"
 
 namespace {
 
@@ -90,42 +91,50 @@ void CBadgesPopupModel::UpdateItemAtIndex(int index)
 void CBadgesPopupModel::ProcessAvailableBadges(const std::vector<SAvailableBadgeData>& badges, int eBadgeTableType)
 {
     static const char* const kFn = "ProcessAvailableBadges";
-    for (size_t i = 0; i < badges.size(); ++i) {
-        const SAvailableBadgeData& badge = badges[i];
-        const int row = static_cast<int>(i);
-        const QString key = QString::fromStdString(badge.m_sBadgeKey);
-        if (row >= size()) {
-            CBadgePopupItem item;
-            ParseBadgeData(item, badge, eBadgeTableType);
-            append(item);
-            Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: append games container widget index [%d] | badge key [%s]\n",
-                kFn, row, badge.m_sBadgeKey.c_str());
-        } else if (m_Items[i].GetBadgeKey() != key) {
-            CBadgePopupItem item;
-            ParseBadgeData(item, badge, eBadgeTableType);
-            insert(row, item);
-            Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: insert badges list index [%d] | badge key [%s]\n", kFn, row,
-                badge.m_sBadgeKey.c_str());
-        } else if (badge.m_bUpdated) {
-            ParseBadgeData(m_Items[i], badge, eBadgeTableType);
+    SyncListRows(
+        *this, badges.size(),
+        [&](int row, size_t i) { return m_Items[size_t(row)].GetBadgeKey() == QString::fromStdString(badges[i].m_sBadgeKey); },
+        [&](int row, size_t i) {
+            if (!badges[i].m_bUpdated)
+                return false;
+            ParseBadgeData(m_Items[size_t(row)], badges[i], eBadgeTableType);
             UpdateItemAtIndex(row);
-            Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: update badges list index [%d] | badge key [%s]\n", kFn, row,
-                badge.m_sBadgeKey.c_str());
-        } else {
-            Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: Not changed badges list index [%d] | badge key [%s]\n", kFn,
-                row, badge.m_sBadgeKey.c_str());
-        }
-    }
-    const size_t before = m_Items.size();
-    if (m_Items.size() > badges.size()) {
-        while (m_Items.size() > badges.size())
-            remove(size() - 1);
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: finalise remove badges list indexes - old [%zu] new [%zu] \n", kFn,
-            before, badges.size());
-    } else {
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: finalise Not changed - old [%zu] new [%zu] \n", kFn, before,
-            badges.size());
-    }
+            return true;
+        },
+        [&](size_t i) {
+            CBadgePopupItem item;
+            ParseBadgeData(item, badges[i], eBadgeTableType);
+            return item;
+        },
+        [&](ESyncStep step, int a, int b) {
+            const char* key = size_t(a) < badges.size() ? badges[size_t(a)].m_sBadgeKey.c_str() : "";
+            switch (step) {
+            case ESyncStep::Append:
+                Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: append games container widget index [%d] | badge key [%s]\n",
+                    kFn, a, key);
+                break;
+            case ESyncStep::Insert:
+                Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: insert badges list index [%d] | badge key [%s]\n", kFn, a,
+                    key);
+                break;
+            case ESyncStep::Update:
+                Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: update badges list index [%d] | badge key [%s]\n", kFn, a,
+                    key);
+                break;
+            case ESyncStep::Unchanged:
+                Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: Not changed badges list index [%d] | badge key [%s]\n", kFn,
+                    a, key);
+                break;
+            case ESyncStep::RemoveTail:
+                Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: finalise remove badges list indexes - old [%zu] new [%zu] \n",
+                    kFn, size_t(a), size_t(b));
+                break;
+            case ESyncStep::TailUnchanged:
+                Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: finalise Not changed - old [%zu] new [%zu] \n", kFn,
+                    size_t(a), size_t(b));
+                break;
+            }
+        });
 }
 
 void CBadgesPopupModel::ParseBadgeData(CBadgePopupItem& item, const SAvailableBadgeData& badge,

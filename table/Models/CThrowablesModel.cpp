@@ -6,6 +6,7 @@
 
 #include "PokerCommon/Helpers/PackImages.h"
 #include "PokerCommon/Logging/Log.h"
+#include "table/Models/SyncListRows.h"
 
 QVariant CThrowablesModel::data(const QModelIndex& index, int role) const
 {
@@ -58,38 +59,44 @@ void CThrowablesModel::ParseThrowablesData(CThrowablesItem& item, const SPlayerT
 void CThrowablesModel::ProcessThrowablesData(const std::vector<SPlayerTrophy>& trophies)
 {
     static const char* const kFn = "ProcessThrowablesData";
-    for (size_t i = 0; i < trophies.size(); ++i) {
-        const SPlayerTrophy& trophy = trophies[i];
-        const int row = static_cast<int>(i);
-        if (row < size()) {
-            if (item(row)->GetResourceKey() != QString::fromStdString(trophy.m_sTrophyKey)) {
-                CThrowablesItem fresh;
-                ParseThrowablesData(fresh, trophy, unsigned(i));
-                Log(64, 8, "%s: [THROWABLE_ITEM] insert  throwable item index [%d] | key [%s]\n", kFn, row,
-                    trophy.m_sTrophyKey.c_str());
-                insert(row, fresh);
-            } else if (trophy.m_bUpdated) {
-                ParseThrowablesData(*item(row), trophy, unsigned(i));
-                Log(64, 8, "%s: [THROWABLE_ITEM] update throwable item index [%d] | key [%s]\n", kFn, row,
-                    trophy.m_sTrophyKey.c_str());
-                EmitRowChanged(row);
+    SyncListRows(
+        *this, trophies.size(),
+        [&](int row, size_t i) { return item(row)->GetResourceKey() == QString::fromStdString(trophies[i].m_sTrophyKey); },
+        [&](int row, size_t i) {
+            // The cool-down of a kept row survives.
+            if (!trophies[i].m_bUpdated)
+                return false;
+            ParseThrowablesData(*item(row), trophies[i], unsigned(i));
+            EmitRowChanged(row);
+            return true;
+        },
+        [&](size_t i) {
+            CThrowablesItem fresh;
+            ParseThrowablesData(fresh, trophies[i], unsigned(i));
+            return fresh;
+        },
+        [&](ESyncStep step, int a, int b) {
+            const char* key = size_t(a) < trophies.size() ? trophies[size_t(a)].m_sTrophyKey.c_str() : "";
+            switch (step) {
+            case ESyncStep::Insert:
+                Log(64, 8, "%s: [THROWABLE_ITEM] insert  throwable item index [%d] | key [%s]\n", kFn, a, key);
+                break;
+            case ESyncStep::Update:
+                Log(64, 8, "%s: [THROWABLE_ITEM] update throwable item index [%d] | key [%s]\n", kFn, a, key);
+                break;
+            case ESyncStep::Append:
+                Log(64, 8, "%s: [THROWABLE_ITEM] append throwable item index [%d] | key [%s]\n", kFn, a, key);
+                break;
+            case ESyncStep::RemoveTail:
+                Log(64, 8, "%s: [THROWABLE_ITEM] finalise remove throwable item - old [%d] new [%d] \n", kFn, a, b);
+                break;
+            case ESyncStep::TailUnchanged:
+                Log(64, 8, "%s: [THROWABLE_ITEM] finalise Not changed - old [%d] new [%d] \n", kFn, a, b);
+                break;
+            case ESyncStep::Unchanged:
+                break;
             }
-            continue;
-        }
-        CThrowablesItem fresh;
-        ParseThrowablesData(fresh, trophy, unsigned(i));
-        Log(64, 8, "%s: [THROWABLE_ITEM] append throwable item index [%d] | key [%s]\n", kFn, row,
-            trophy.m_sTrophyKey.c_str());
-        append(fresh);
-    }
-    const int wanted = static_cast<int>(trophies.size());
-    if (size() > wanted) {
-        Log(64, 8, "%s: [THROWABLE_ITEM] finalise remove throwable item - old [%d] new [%d] \n", kFn, size(), wanted);
-        while (size() > wanted)
-            remove(size() - 1);
-    } else {
-        Log(64, 8, "%s: [THROWABLE_ITEM] finalise Not changed - old [%d] new [%d] \n", kFn, size(), wanted);
-    }
+        });
 }
 
 bool CThrowablesModel::GetShowProgressByIndex(int row) const { return item(row) && item(row)->GetShowProgress(); }

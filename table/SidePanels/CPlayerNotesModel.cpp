@@ -4,6 +4,7 @@
 #include "PokerCommon/Helpers/EnumTexts.h"
 #include "PokerCommon/Helpers/HelpersConfig.h"
 #include "PokerCommon/Logging/Log.h"
+#include "table/Models/SyncListRows.h"
 
 CPlayerNotesModel::CPlayerNotesModel(QObject* parent) : TPokerListModel(parent)
 {
@@ -104,37 +105,43 @@ void CPlayerNotesModel::ParsePlayerNotesLabelsData(CPlayerNoteDelegate& row, con
 void CPlayerNotesModel::ProcessPlayerNotesLabelsData(const std::vector<SNotesLabel>& labels, long long selectedId)
 {
     static const char* const kFn = "ProcessPlayerNotesLabelsData";
-    for (size_t i = 0; i < labels.size(); ++i) {
-        const SNotesLabel& label = labels[i];
-        const int row = static_cast<int>(i);
-        const bool checked = label.m_llId == selectedId;
-        if (row < size() && item(row)->GetLabelId() == label.m_llId) {
-            ParsePlayerNotesLabelsData(*item(row), label, checked);
-            Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: [PLAYER_NOTE_DELEGATE] update label item index [%d] | id [%lld]\n",
-                kFn, row, label.m_llId);
+    SyncListRows(
+        *this, labels.size(), [&](int row, size_t i) { return item(row)->GetLabelId() == labels[i].m_llId; },
+        [&](int row, size_t i) {
+            ParsePlayerNotesLabelsData(*item(row), labels[i], labels[i].m_llId == selectedId);
             EmitRowChanged(row);
-            continue;
-        }
-        CPlayerNoteDelegate fresh;
-        ParsePlayerNotesLabelsData(fresh, label, checked);
-        if (row < size()) {
-            Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: [PLAYER_NOTE_DELEGATE] insert label item index [%d] | id [%lld]\n",
-                kFn, row, label.m_llId);
-            insert(row, fresh);
-        } else {
-            Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: [PLAYER_NOTE_DELEGATE] append label item index [%d] | id [%lld]\n",
-                kFn, row, label.m_llId);
-            append(fresh);
-        }
-    }
-    const int wanted = static_cast<int>(labels.size());
-    if (size() > wanted) {
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG,
-            "%s: [PLAYER_NOTE_DELEGATE] finalise remove label item - old [%d] new [%d] \n", kFn, size(), wanted);
-        while (size() > wanted)
-            remove(size() - 1);
-    } else {
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: [PLAYER_NOTE_DELEGATE] finalise Not changed - old [%d] new [%d] \n",
-            kFn, size(), wanted);
-    }
+            return true;
+        },
+        [&](size_t i) {
+            CPlayerNoteDelegate fresh;
+            ParsePlayerNotesLabelsData(fresh, labels[i], labels[i].m_llId == selectedId);
+            return fresh;
+        },
+        [&](ESyncStep step, int a, int b) {
+            const long long id = size_t(a) < labels.size() ? labels[size_t(a)].m_llId : 0;
+            switch (step) {
+            case ESyncStep::Update:
+                Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG,
+                    "%s: [PLAYER_NOTE_DELEGATE] update label item index [%d] | id [%lld]\n", kFn, a, id);
+                break;
+            case ESyncStep::Insert:
+                Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG,
+                    "%s: [PLAYER_NOTE_DELEGATE] insert label item index [%d] | id [%lld]\n", kFn, a, id);
+                break;
+            case ESyncStep::Append:
+                Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG,
+                    "%s: [PLAYER_NOTE_DELEGATE] append label item index [%d] | id [%lld]\n", kFn, a, id);
+                break;
+            case ESyncStep::RemoveTail:
+                Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG,
+                    "%s: [PLAYER_NOTE_DELEGATE] finalise remove label item - old [%d] new [%d] \n", kFn, a, b);
+                break;
+            case ESyncStep::TailUnchanged:
+                Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG,
+                    "%s: [PLAYER_NOTE_DELEGATE] finalise Not changed - old [%d] new [%d] \n", kFn, a, b);
+                break;
+            case ESyncStep::Unchanged:
+                break;
+            }
+        });
 }
