@@ -84,6 +84,11 @@ void CSeatData::SetSeatData(const SSeatData& data)
     avatar.GetProgressiveKOData()->SetRewardBountyAmount(data.m_sPKORewardBounty);
     avatar.GetProgressiveKOData()->SetCurrentProgressiveBounty(data.m_sCurrentProgressiveBounty);
     avatar.SetAnonymousPlayer(data.m_bAnonymousPlayer);
+    avatar.SetShowAllActions(data.m_bShowAllActions);
+    avatar.SetBadgeNamePlateData(data.m_SelectedBadge);
+    avatar.SetIsItMe(data.m_bIsItMe);
+    if (data.m_bHasActionsHistory)
+        avatar.SetActionsHistory(data.m_vecActionsHistory);
     if (m_bEnablePromoAvatar)
         avatar.SetAvatarImageInfo(data.m_sAvatarImage, QString::fromStdString(data.m_sPromoAvatarKey),
                                   EPromoAvatarStage(data.m_ePromoAvatarStage));
@@ -92,6 +97,8 @@ void CSeatData::SetSeatData(const SSeatData& data)
 
     m_CardsElementData.AddInitialCards(data.m_vecCards, data.m_bShowAllActions, data.m_bCardsShown,
                                        data.m_bHasActionsHistory);
+    if ((data.m_bShowAllActions || data.m_bHasActionsHistory) && data.m_bCardsShown && m_pThrowablesData && m_bIsItMe)
+        QMetaObject::invokeMethod(m_pThrowablesData, "ForceClose");
     m_llSessionStart = data.m_llSessionStart;
     SetHasSessionTime(data.m_bHasSessionTime);
     if (data.m_bHasSessionTime)

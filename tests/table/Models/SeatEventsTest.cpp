@@ -165,6 +165,27 @@ TEST(SeatEvents, ThrowablesTargetAndHeroHit)
     EXPECT_FALSE(open.GetThrowableTargetActive());
 }
 
+TEST(SeatEvents, SeatRecordReachesHudBadgeAndHistory)
+{
+    CSeatData seat;
+    seat.GetAvatarElementData()->SetServiceEnableBadges(true);
+    SAvatarSettings settings;
+    settings.m_bEnableBadges = true;
+    seat.UpdateSettings(settings);
+    SSeatData data = Player(true);
+    data.m_SelectedBadge.m_sBadgeKey = "flop10";
+    data.m_SelectedBadge.m_bBadgeActive = true;
+    data.m_bHasActionsHistory = true;
+    data.m_vecActionsHistory = {SActionHistoryData{1, {2, 3}}};
+    seat.SetSeatData(data);
+    CAvatarElementData* avatar = seat.GetAvatarElementData();
+    EXPECT_TRUE(avatar->HasActiveBadge());
+    EXPECT_TRUE(avatar->GetHudData()->GetIsItMe());
+    EXPECT_EQ(avatar->GetHudData()->GetHeaderText(), QStringLiteral("hud_my_lifetime_statistics_txt"));
+    ASSERT_EQ(avatar->GetHudData()->GetActionHistoryModel()->size(), 4);
+    EXPECT_EQ(avatar->GetHudData()->GetActionHistoryModel()->at(0)->GetRoundActionsModel()->size(), 1);
+}
+
 TEST(SeatEvents, TimeAtTheTable)
 {
     CSeatData seat;
