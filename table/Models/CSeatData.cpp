@@ -98,7 +98,7 @@ void CSeatData::SetSeatData(const SSeatData& data)
     m_CardsElementData.AddInitialCards(data.m_vecCards, data.m_bShowAllActions, data.m_bCardsShown,
                                        data.m_bHasActionsHistory);
     if ((data.m_bShowAllActions || data.m_bHasActionsHistory) && data.m_bCardsShown && m_pThrowablesData && m_bIsItMe)
-        QMetaObject::invokeMethod(m_pThrowablesData, "ForceClose");
+        m_pThrowablesData->ForceClose();
     m_llSessionStart = data.m_llSessionStart;
     SetHasSessionTime(data.m_bHasSessionTime);
     if (data.m_bHasSessionTime)
@@ -319,9 +319,12 @@ void CSeatData::SetBadgesPopupData(QObject* v)
 {
     StoreChanged(this, m_pBadgesPopupData, v, &CSeatData::signalBadgesPopupDataChanged);
 }
-void CSeatData::SetThrowablesData(QObject* v)
+void CSeatData::SetThrowablesData(CThrowablesData* v)
 {
-    StoreChanged(this, m_pThrowablesData, v, &CSeatData::signalThrowablesDataChanged);
+    if (m_pThrowablesData == v)
+        return;
+    m_pThrowablesData = v;
+    emit signalThrowablesDataChanged();
 }
 void CSeatData::SetLayoutMaxPlayers(int v)
 {

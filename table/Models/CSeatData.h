@@ -7,6 +7,7 @@
 // players come and go or the seats are rotated. GUI thread only.
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -24,6 +25,7 @@
 #include "table/Models/CCardsElementData.h"
 #include "table/Models/CDealData.h"
 #include "table/Models/SAvatarSettings.h"
+#include "table/Models/CThrowablesData.h"
 #include "table/Models/SSeatData.h"
 
 class QTimer;
@@ -308,7 +310,7 @@ public:
     QObject* GetBadgesPopupData() const { return m_pBadgesPopupData; }
     void SetBadgesPopupData(QObject* v);
     QObject* GetThrowablesData() const { return m_pThrowablesData; }
-    void SetThrowablesData(QObject* v);
+    void SetThrowablesData(CThrowablesData* v);
     int GetLayoutMaxPlayers() const { return m_iLayoutMaxPlayers; }
     void SetLayoutMaxPlayers(int v);
     bool GetShowWinningHandStrength() const { return m_bShowWinningHandStrength; }
@@ -491,7 +493,8 @@ private:
     bool m_bTableActive = false;
     bool m_bRabbitHuntCardsRevealed = false;
     QObject* m_pBadgesPopupData = nullptr;
-    QObject* m_pThrowablesData = nullptr;
+    // Not owned: the table's one panel, alive as long as its QML tree.
+    QPointer<CThrowablesData> m_pThrowablesData;
     int m_iLayoutMaxPlayers = 0;
     bool m_bShowWinningHandStrength = false;
     bool m_bEnableDiscardCardSelection = false;

@@ -62,23 +62,22 @@ void CSeatData::SetPlayerAction(int code, int64_t llChips, bool bWithoutLabel, c
 
 void CSeatData::CancelHeroHit()
 {
-    // The throwables data is found by QML; it answers by name.
     if (m_pThrowablesData && m_bIsItMe)
-        QMetaObject::invokeMethod(m_pThrowablesData, "ProcessCancelHit");
+        m_pThrowablesData->ProcessCancelHit();
 }
 
 void CSeatData::AddCards(const std::vector<SGameCard>& cards, bool bClear, bool bCardsShown, ECardsReasons eReason)
 {
     m_CardsElementData.AddCards(cards, bClear, bCardsShown, eReason);
     if (bCardsShown && m_pThrowablesData && m_bIsItMe)
-        QMetaObject::invokeMethod(m_pThrowablesData, "ForceClose");
+        m_pThrowablesData->ForceClose();
 }
 
 void CSeatData::FoldAndShowCards(const std::vector<SGameCard>& cards, bool bCardsShown)
 {
     m_CardsElementData.FoldAndShowCards(cards, bCardsShown);
     if (bCardsShown && m_pThrowablesData && m_bIsItMe)
-        QMetaObject::invokeMethod(m_pThrowablesData, "ForceClose");
+        m_pThrowablesData->ForceClose();
 }
 
 void CSeatData::FinishEvent(const std::vector<std::vector<SGameCard>>& cards,

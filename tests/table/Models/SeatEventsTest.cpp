@@ -20,17 +20,6 @@ SSeatData Player(bool me)
     return d;
 }
 
-// Records the throwables data calls a seat makes by name.
-class FakeThrowables : public QObject
-{
-    Q_OBJECT
-public:
-    int cancels = 0;
-    int closes = 0;
-public slots:
-    void ProcessCancelHit() { ++cancels; }
-    void ForceClose() { ++closes; }
-};
 
 } // namespace
 
@@ -138,7 +127,9 @@ TEST(SeatEvents, EmoticonsAndFreeBlinds)
 
 TEST(SeatEvents, ThrowablesTargetAndHeroHit)
 {
-    FakeThrowables throwables;
+    CThrowablesData throwables;
+    SignalCount cancels(&throwables, &CThrowablesData::signalCancelHit);
+    SignalCount closes(&throwables, &CThrowablesData::signalForceClose);
     CSeatData hero;
     hero.SetSeatData(Player(true));
     hero.SetSeatIndex(2);
@@ -148,11 +139,11 @@ TEST(SeatEvents, ThrowablesTargetAndHeroHit)
     EXPECT_TRUE(hero.GetThrowableTargetActive());
     hero.slotThrowablesHideTarget(4);
     EXPECT_FALSE(hero.GetThrowableTargetActive());
-    EXPECT_EQ(throwables.cancels, 1);
+    EXPECT_EQ(cancels.count(), 1);
     emit hero.signalThrowablesCloseTarget();
-    EXPECT_EQ(throwables.cancels, 2);
+    EXPECT_EQ(cancels.count(), 2);
     hero.AddCards({}, false, true, CCardsElementData::kReasonAdd);
-    EXPECT_EQ(throwables.closes, 1);
+    EXPECT_EQ(closes.count(), 1);
 
     CSeatData occupied;
     occupied.SetSeatData(Player(false));
@@ -203,4 +194,3 @@ TEST(SeatEvents, TimeAtTheTable)
     EXPECT_TRUE(seat.GetSessionTime().isEmpty());
 }
 
-#include "SeatEventsTest.moc"
