@@ -21,6 +21,7 @@
 #include "PokerCommon/Logging/Log.h"
 #include "platform/ExtraCaCertificates.h"
 #include "lobby/QmlTypes/PokerQmlTypes.h"
+#include "table/Widgets/CTableMiniGamesData.h"
 
 #include <QApplication>
 #include <QColor>
@@ -110,6 +111,7 @@ CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
                                                      ? "macos_update_outside_appstore"
                                                      : "macos_update_appstore";
     InitQCIXDefaultFeatures();
+    CTableMiniGamesData::SetQCIXFeatureSource(&GetQCIXFeatures);
     InitSocialMediaShareDefaultData();
 
     // 9.-22. under the data store's lock.

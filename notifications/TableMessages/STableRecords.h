@@ -5,6 +5,7 @@
 
 #include "PokerCommon/Helpers/CardImages.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -75,6 +76,42 @@ struct SGameRoundPhaseData
     int m_iPhase = 0;
     int m_iCurrentRound = 0;
     int m_iTotalRounds = 0;
+};
+
+// One HUD statistic of a seat, prepared from the server's statistic and the
+// HUD settings.
+struct STableHudStatisticGuiData
+{
+    int m_eType = 0;            // 1 flop seen, 2 run, 3 aggression, 4 VPIP, 5 PFR, 6..18 further ones
+    int m_eCategory = -1;       // -1 inactive
+    std::string m_sColor;
+    std::string m_sLiteColor;
+    std::string m_sImageUrl;    // empty: the category's own icon
+    bool m_bCategoryChanged = false;
+    std::string m_sName;
+    std::string m_sShortName;
+    std::string m_sCategoryName;
+    int64_t m_llRawValue = 0;   // hundredths
+    std::string m_sValue;       // without a percent sign
+    int m_iGroup = 0;           // 0 name plate, 1 main, 2 flop, 3 turn, 4 river
+    bool m_bNoValue = false;
+};
+
+// The HUD statistics of one seat.
+struct STableHudGuiData
+{
+    std::vector<STableHudStatisticGuiData> m_vecStatistics;
+    int32_t m_iHandsPlayed = 0;
+    int32_t m_iHandsNeeded = 0;
+    bool m_bStatisticsUnknown = false;
+    bool m_bActive = false;
+};
+
+// The lifetime statistics of one game type.
+struct STableHudLifetimeGuiData
+{
+    int32_t m_eGameType = 0;
+    STableHudGuiData m_Data;
 };
 
 // One allowed action: two amounts in hundredths and a selector state; which

@@ -30,6 +30,7 @@ QUrl CSeatData::AvatarElementURL()
 
 CSeatData::CSeatData(QObject* parent) : QObject(parent)
 {
+    ConnectChildren();
     SetIsSeatOpen(true);
     SetAvatarElementURL(SeatOpenElementURL());
 }
@@ -83,6 +84,11 @@ void CSeatData::SetSeatData(const SSeatData& data)
     avatar.GetProgressiveKOData()->SetRewardBountyAmount(data.m_sPKORewardBounty);
     avatar.GetProgressiveKOData()->SetCurrentProgressiveBounty(data.m_sCurrentProgressiveBounty);
     avatar.SetAnonymousPlayer(data.m_bAnonymousPlayer);
+    avatar.SetShowAllActions(data.m_bShowAllActions);
+    avatar.SetBadgeNamePlateData(data.m_SelectedBadge);
+    avatar.SetIsItMe(data.m_bIsItMe);
+    if (data.m_bHasActionsHistory)
+        avatar.SetActionsHistory(data.m_vecActionsHistory);
     if (m_bEnablePromoAvatar)
         avatar.SetAvatarImageInfo(data.m_sAvatarImage, QString::fromStdString(data.m_sPromoAvatarKey),
                                   EPromoAvatarStage(data.m_ePromoAvatarStage));
@@ -91,8 +97,12 @@ void CSeatData::SetSeatData(const SSeatData& data)
 
     m_CardsElementData.AddInitialCards(data.m_vecCards, data.m_bShowAllActions, data.m_bCardsShown,
                                        data.m_bHasActionsHistory);
+    if ((data.m_bShowAllActions || data.m_bHasActionsHistory) && data.m_bCardsShown && m_pThrowablesData && m_bIsItMe)
+        m_pThrowablesData->ForceClose();
     m_llSessionStart = data.m_llSessionStart;
     SetHasSessionTime(data.m_bHasSessionTime);
+    if (data.m_bHasSessionTime)
+        UpdateSessionTime();
 }
 
 void CSeatData::ResetSeat()
@@ -309,9 +319,12 @@ void CSeatData::SetBadgesPopupData(QObject* v)
 {
     StoreChanged(this, m_pBadgesPopupData, v, &CSeatData::signalBadgesPopupDataChanged);
 }
-void CSeatData::SetThrowablesData(QObject* v)
+void CSeatData::SetThrowablesData(CThrowablesData* v)
 {
-    StoreChanged(this, m_pThrowablesData, v, &CSeatData::signalThrowablesDataChanged);
+    if (m_pThrowablesData == v)
+        return;
+    m_pThrowablesData = v;
+    emit signalThrowablesDataChanged();
 }
 void CSeatData::SetLayoutMaxPlayers(int v)
 {

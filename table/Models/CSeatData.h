@@ -7,10 +7,17 @@
 // players come and go or the seats are rotated. GUI thread only.
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
+#include <QVariant>
+
 #include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "table/Geometry/CTableGUIStaticData.h"
 #include "table/Models/CAllInOddsData.h"
@@ -18,6 +25,7 @@
 #include "table/Models/CCardsElementData.h"
 #include "table/Models/CDealData.h"
 #include "table/Models/SAvatarSettings.h"
+#include "table/Models/CThrowablesData.h"
 #include "table/Models/SSeatData.h"
 
 class QTimer;
@@ -117,6 +125,118 @@ public:
     int64_t GetSessionStart() const { return m_llSessionStart; }
     void StopTimers();
 
+    // Hand events, with the seat's own rules around its children.
+    void SetPlayerAction(int eActionCode, int64_t llChips, bool bWithoutLabel, const SPlayerActionData& data);
+    void AddCards(const std::vector<SGameCard>& cards, bool bClear, bool bCardsShown, ECardsReasons eReason);
+    void FoldAndShowCards(const std::vector<SGameCard>& cards, bool bCardsShown);
+    // winners: per board (1, 2), the seat indices that won it.
+    void FinishEvent(const std::vector<std::vector<SGameCard>>& cards, const std::map<int, std::set<int>>& winners,
+                     double dFinishTimeout);
+    void RITFinishEvent(const std::map<int, std::set<int>>& winners, double dFinishTimeout);
+    void ShowRITWinners(int eBoard);
+    int GetRITWinningsDelayMs() const;
+    void ShowPlayerEmoticon(const QUrl& image, const QString& phrase, int durationMs, int loopFrame, int lastFrame);
+    void ShowTableAnimationEmoticon(const QUrl& image, int durationMs, int loopFrame);
+    void ProcessThrowablesTarget(bool active);
+    // The player's time at the table; now in seconds since the epoch.
+    void UpdateSessionTime(int64_t llNowSeconds);
+    void UpdateSessionTime();
+
+    // Handed to the avatar, cards, odds and deal children unchanged.
+    void UpdateAICTPlayerChips(int64_t llChips, int64_t llAmount, bool bShowWin)
+    {
+        m_AvatarElementData.UpdateAICTPlayerChips(llChips, llAmount, bShowWin);
+    }
+    void SetFreeBlinds(int smallBlinds, int bigBlinds, bool sbInUse, bool bbInUse, int minPlayers);
+    void PostFreeBlinds(int smallBlinds, int bigBlinds);
+    void NewFreeBlinds(int smallBlinds, int bigBlinds);
+    void FreeBlindsChanged(bool bSmall, bool bBig) { m_AvatarElementData.FreeBlindsChanged(bSmall, bBig); }
+    void SetRITEmo(int eRITEmo, int iDisplayMs, const std::string& sStateText, int iIndicatorSeconds)
+    {
+        m_AvatarElementData.SetRITEmo(eRITEmo, iDisplayMs, sStateText, iIndicatorSeconds);
+    }
+    void SetPlayerNotes(const SPlayerNoteData& note) { m_AvatarElementData.SetPlayerNotes(note); }
+    void SetNotesLabels(const std::vector<SNotesLabel>& labels, bool useDefaultColors, bool clearOldLabels)
+    {
+        m_AvatarElementData.SetNotesLabels(labels, useDefaultColors, clearOldLabels);
+    }
+    void SetReachedMaxPlayerNotes(bool v) { m_AvatarElementData.SetReachedMaxPlayerNotes(v); }
+    void SetDeviceCategoryURL(const QString& url) { m_AvatarElementData.SetDeviceCategoryURL(url); }
+    void UpdatePlayerBounty(const QString& v) { m_AvatarElementData.SetPKORewardBounty(v); }
+    void SetCurrentProgressiveBounty(const QString& v) { m_AvatarElementData.SetCurrentProgressiveBounty(v); }
+    void ShowLooserKO() { m_AvatarElementData.ShowLooserKO(); }
+    void SetWinnerPKORewardAmount(const QString& v) { m_AvatarElementData.SetWinnerPKORewardAmount(v); }
+    void ShowMysteryBountyLooser() { m_AvatarElementData.ShowMysteryBountyLooser(); }
+    void ShowMysteryBountyWinner(const QString& amount, bool suitcase)
+    {
+        m_AvatarElementData.ShowMysteryBountyWinner(amount, suitcase);
+    }
+    void SetMysteryBountyStartAnimation() { m_AvatarElementData.SetMysteryBountyStartAnimation(); }
+    void ShowKalviraMysteryBountyWinner(const SKalviraMysteryBountyWinner& winner)
+    {
+        m_AvatarElementData.ShowKalviraMysteryBountyWinner(winner);
+    }
+    bool GetIsSitOut() const { return m_AvatarElementData.GetIsSitOut(); }
+    void SetSwitchBBDisplay(bool v) { m_AvatarElementData.SetSwitchBBDisplay(v); }
+    void StartInputEvent(int seconds) { m_AvatarElementData.StartInputEvent(seconds); }
+    void ShowWinnerEvent(int64_t llChips, int64_t llAmount, int eHandType)
+    {
+        m_AvatarElementData.ShowWinnerEvent(llChips, llAmount, eHandType);
+    }
+    void ShowSidePotWinner(int64_t llChips, int64_t llAmount, bool show)
+    {
+        m_AvatarElementData.ShowSidePotWinner(llChips, llAmount, show);
+    }
+    void UpdatePlayerUncalledBets(int64_t llAmount) { m_AvatarElementData.UpdatePlayerUncalledBets(llAmount); }
+    void ShowTimeBank(int disconnection, int64_t llSeconds) { m_AvatarElementData.ShowTimeBank(disconnection != 0, llSeconds); }
+    void HideTimeBank() { m_AvatarElementData.HideTimeBank(); }
+    void SetCurrencySign(const QString& v) { m_AvatarElementData.SetCurrencySign(v); }
+    void SetIsTurbo(bool v) { m_AvatarElementData.SetIsTurbo(v); }
+    void SetIsCustomAvatarsTable(bool v) { m_AvatarElementData.SetIsCustomTableAvatar(v); }
+    void SetPlayerAllInOuts(bool show, int count, const std::vector<SGameCard>& cards)
+    {
+        m_AvatarElementData.SetPlayerAllInOuts(show, count, cards);
+    }
+    void SetTableConfigurations(int foldDisplayMs) { m_AvatarElementData.SetTableConfigurations(foldDisplayMs); }
+    void UpdateEmoticonMenu(int position, int id) { m_AvatarElementData.UpdateEmoticonMenu(position, id); }
+    void SetIsAggressor(bool v) { m_AvatarElementData.SetIsAggressor(v); }
+    bool GetIsAggressor() const { return m_AvatarElementData.GetIsAggressor(); }
+    void SetLastRaised(bool v) { m_AvatarElementData.SetLastRaised(v); }
+    void SetIsRITStarted(bool v) { m_AvatarElementData.SetIsRITStarted(v); }
+    void SetHudData(const STableHudGuiData& data) { m_AvatarElementData.SetHudData(data); }
+    void SetHudLifetimeData(const std::vector<STableHudLifetimeGuiData>& records)
+    {
+        m_AvatarElementData.SetHudLifetimeData(records);
+    }
+    void SetTableHudGameType(int type) { m_AvatarElementData.SetTableHudGameType(type); }
+    void SetRoundNumber(int v) { m_AvatarElementData.SetRoundNumber(v); }
+    void SetBigBlind(int64_t v) { m_AvatarElementData.SetBigBlind(v); }
+    QString GetPromoAvatarKey() const { return m_AvatarElementData.GetPromoAvatarKey(); }
+    EPromoAvatarStage GetPromoAvatarStage() const { return m_AvatarElementData.GetPromoAvatarStage(); }
+    void UpdateAvatarImageInfo(const QString& key) { m_AvatarElementData.UpdateAvatarImageInfo(key); }
+    void SetPromoAvatarRegistered(bool v) { m_AvatarElementData.SetPromoAvatarRegistered(v); }
+    bool GetPromoAvatarRegistered() const { return m_AvatarElementData.GetPromoAvatarRegistered(); }
+    void SetRegisteredBadges(const std::set<std::string>& badges) { m_AvatarElementData.SetRegisteredBadges(badges); }
+    bool HasActiveBadge() const { return m_AvatarElementData.HasActiveBadge(); }
+    void PlayBadgeOpponentAnimation() { m_AvatarElementData.PlayBadgeOpponentAnimation(); }
+    void PlayBadgeUnlockedAnimation(int delay) { m_AvatarElementData.PlayBadgeUnlockedAnimation(delay); }
+    void SetClientServices(const SAvatarClientServices& services) { m_AvatarElementData.SetClientServices(services); }
+    void SetBlockPlayerChatChecked(bool v) { m_AvatarElementData.SetBlockPlayerChatChecked(v); }
+    void UpdateBlockPlayerInteraction(int type, bool blocked)
+    {
+        m_AvatarElementData.UpdateBlockPlayerInteraction(type, blocked);
+    }
+    void SetSplashRewardImageURL(const QUrl& v) { m_AvatarElementData.SetSplashRewardImageURL(v); }
+    void SetCardType(int iCardCount, int eGameType) { m_CardsElementData.SetCardType(iCardCount, eGameType); }
+    void ResetSelectedCards() { m_CardsElementData.ResetSelectedCards(); }
+    void SetHandStrenghtHighlightCards(const std::vector<SGameCard>& cards, EGameCardHandCombinationHighlightType type)
+    {
+        m_CardsElementData.SetHandStrenghtHighlightCards(cards, type);
+    }
+    void SetAllInOddsPosition(const QPoint& p) { m_AllInOddsData.SetPosCoordinates(p); }
+    void SetAllInOdds(const QString& v) { m_AllInOddsData.SetAllInOdds(v); }
+    void ResetAllInOdds() { m_AllInOddsData.ResetAllInOdds(); }
+
     bool GetActive() const { return m_bActive; }
     void SetActive(bool v);
     QPoint GetPosCoordinates() const { return m_posCoordinates; }
@@ -190,7 +310,7 @@ public:
     QObject* GetBadgesPopupData() const { return m_pBadgesPopupData; }
     void SetBadgesPopupData(QObject* v);
     QObject* GetThrowablesData() const { return m_pThrowablesData; }
-    void SetThrowablesData(QObject* v);
+    void SetThrowablesData(CThrowablesData* v);
     int GetLayoutMaxPlayers() const { return m_iLayoutMaxPlayers; }
     void SetLayoutMaxPlayers(int v);
     bool GetShowWinningHandStrength() const { return m_bShowWinningHandStrength; }
@@ -213,6 +333,67 @@ public:
     void SetThrowableTargetActive(bool v);
     bool GetEnableThrowables() const { return m_bEnableThrowables; }
     void SetEnableThrowables(bool v);
+
+signals:
+    // Declared for QML; the switch lives on the avatar.
+    void signalSwitchBBDisplayChanged();
+    void signalStartTakeSeatAnimation();
+    void signalSitDown(int iSeatIndex);
+    void signalShowTakeSeatAnimation(bool bShow);
+    void signalDeviceHyperlinkClicked(QString sURL);
+    void signalChangeChipsDisplayValue(bool bInBB);
+    void signalBubbleBurstAnimationFinished();
+    void signalUpdateEmoticonMenu(int iInitialPosition, int iEmoticonID);
+    void signalPlayActionSound(int eActionCode, bool bIsItMe);
+    void signalAlertSound();
+    void signalAlertTimeOut(bool bShow, bool bSound);
+    void signalSetPlayerNotes(QVariant labelId, QString labelName, int labelNameCode, QString labelColor,
+                              QString noteText, QString nickname);
+    void signalBlockPlayerChat(QString nickname, bool blocked);
+    void signalBlockPlayerThrowables(QString nickname, bool blocked);
+    void signalEmoticonClicked(int iEmoticonID);
+    void signalDisableEmoticonNewFeature();
+    void signalDisableAggressorNewFeature();
+    void signalLinkClicked(QString sURL);
+    void signalDisableHudNewFeature();
+    void signalDisableBadgesNewFeature();
+    void signalHudTooltipOpened();
+    void signalHudDialogOpened();
+    void signalBadgePopupOpened();
+    void signalSelectCard(SGameCard card, bool bChecked);
+    void signalDisableShowMuckNewFeature(int eShowMuckNewFeaturePopupID);
+    void signalOpenHudSettings();
+    void signalOpenHudSeemore();
+    void signalRequestOpenHudDialog(int iSeatIndex);
+    void signalSelectCardToDiscard(SGameCard card, bool bChecked);
+    void signalResizeRelease();
+    void signalAnimationShown(bool bShown);
+    void signalPlaySeatsRewardsAnimation();
+    void signalThrowablesCloseTarget();
+    void signalThrowablesPlayHit(int iSeatIndex, QString sResourceKey);
+
+public slots:
+    void slotPlayActionSound(int eActionCode) { emit signalPlayActionSound(eActionCode, m_bIsItMe); }
+    // Alerts are the hero's only.
+    void slotAlertSound()
+    {
+        if (m_bIsItMe)
+            emit signalAlertSound();
+    }
+    void slotAlertTimeOut(bool bShow, bool bSound)
+    {
+        if (m_bIsItMe)
+            emit signalAlertTimeOut(bShow, bSound);
+    }
+    void slotRITWinningsTimerTimeout() { ShowRITWinners(2); }
+    void slotSelectCard(SGameCard card, bool bChecked);
+    void slotShowShowMuckNewFeaturePopup(EShowMuckNewFeaturePopupID id);
+    void slotAnimationShown(bool bShown) { m_AvatarElementData.SetAnimationShown(bShown); }
+    void slotSeatsRewardsAnimationFinished() { SetSplashRewardCommetActive(false); }
+    void slotThrowablesShowTarget() { SetThrowableTargetActive(true); }
+    void slotThrowablesCloseTarget();
+    void slotThrowablesHideTarget(int iSeatIndex);
+    void slotThrowablesCancelHit();
 
 signals:
     void signalAvatarElementDataChanged();
@@ -312,7 +493,8 @@ private:
     bool m_bTableActive = false;
     bool m_bRabbitHuntCardsRevealed = false;
     QObject* m_pBadgesPopupData = nullptr;
-    QObject* m_pThrowablesData = nullptr;
+    // Not owned: the table's one panel, alive as long as its QML tree.
+    QPointer<CThrowablesData> m_pThrowablesData;
     int m_iLayoutMaxPlayers = 0;
     bool m_bShowWinningHandStrength = false;
     bool m_bEnableDiscardCardSelection = false;
@@ -331,4 +513,9 @@ private:
     bool m_bLastAction = false;
     bool m_bEnablePromoAvatar = false;
     int64_t m_llSessionStart = 0;
+    std::map<int, std::set<int>> m_RITWinners;
+
+    void ConnectChildren();
+    // The hero's pending throw is cancelled on the throwables data.
+    void CancelHeroHit();
 };

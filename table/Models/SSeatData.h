@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "PokerCommon/Helpers/CardImages.h"
+#include "notifications/TableMessages/STableRecords.h"
+#include "table/Models/SSelectedBadge.h"
 
 struct SSeatData
 {
@@ -27,6 +29,8 @@ struct SSeatData
     bool m_bHasSessionTime = false;
     int64_t m_llSessionStart = 0;
     bool m_bHasActionsHistory = false;
+    std::vector<SActionHistoryData> m_vecActionsHistory;
+    SSelectedBadge m_SelectedBadge;
     std::string m_sPromoAvatarKey;
     int m_ePromoAvatarStage = -1;
 };
