@@ -1,0 +1,47 @@
+#include "lobby/Frame/LobbyFrameQmlTypes.h"
+
+#include <QQmlEngine>
+
+#include "lobby/Frame/Disconnection/CDisconnectionData.h"
+#include "lobby/Frame/Footer/CLobbyFooterData.h"
+#include "lobby/Frame/Header/CHeaderIcons.h"
+#include "lobby/Frame/Header/CLobbyHeaderData.h"
+#include "lobby/Frame/MainMenu/CMainMenuDataModel.h"
+#include "lobby/Frame/Root/CLobbyData.h"
+#include "lobby/Loyalty/CLoyaltyHeaderData.h"
+#include "lobby/Loyalty/CLoyaltyIconData.h"
+
+namespace {
+
+template <typename T>
+void Register(const char* name)
+{
+    qmlRegisterType<T>(name, 1, 0, name);
+}
+
+} // namespace
+
+void RegisterLobbyFrameQmlTypes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Register<CLobbyData>("LobbyData");
+    Register<CLobbyHeaderData>("LobbyHeaderData");
+    Register<CLobbyFooterData>("LobbyFooterData");
+    Register<CMainMenuDataModel>("MainMenuDataModel");
+    Register<CBalanceTooltipDataModel>("BalanceTooltipDataModel");
+    Register<CCustomRegulationInfoData>("CustomRegulationInfoData");
+    Register<CIconsDataModel>("IconsDataModel");
+    Register<CStoreIconData>("StoreIconData");
+    Register<CMissionsIconData>("MissionsIconData");
+    Register<CRandomRewardIconData>("RandomRewardIconData");
+    Register<CVipIconData>("VipIconData");
+    Register<CBonusIconData>("BonusIconData");
+    Register<CLoyaltyIconData>("LoyaltyIconData");
+    Register<CBaseIconData>("BaseIconData");
+    Register<CLoyaltyHeaderData>("LoyaltyHeaderData");
+    Register<CDisconnectionData>("DisconnectionData");
+    Register<CLobbyInternalHeaderData>("LobbyInternalHeaderData");
+}
