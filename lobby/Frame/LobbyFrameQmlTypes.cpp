@@ -2,10 +2,12 @@
 
 #include <QQmlEngine>
 
+#include "lobby/Frame/Casino/CCasinoGamesData.h"
 #include "lobby/Frame/Disconnection/CDisconnectionData.h"
 #include "lobby/Frame/Footer/CLobbyFooterData.h"
 #include "lobby/Frame/Header/CHeaderIcons.h"
 #include "lobby/Frame/Header/CLobbyHeaderData.h"
+#include "lobby/Frame/Home/CHomeData.h"
 #include "lobby/Frame/MainMenu/CMainMenuDataModel.h"
 #include "lobby/Frame/Root/CLobbyData.h"
 #include "lobby/Loyalty/CLoyaltyHeaderData.h"
@@ -44,4 +46,9 @@ void RegisterLobbyFrameQmlTypes()
     Register<CLoyaltyHeaderData>("LoyaltyHeaderData");
     Register<CDisconnectionData>("DisconnectionData");
     Register<CLobbyInternalHeaderData>("LobbyInternalHeaderData");
+    Register<CCasinoGamesData>("CasinoGamesData");
+    Register<CHomeData>("HomeData");
+    Register<CHomeBannerData>("HomeBannerData");
+    Register<CHomeCommonButtonData>("HomeCommonButtonData");
+    Register<CJackpotsDataModel>("JackpotsDataModel");
 }
