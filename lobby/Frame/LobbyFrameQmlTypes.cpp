@@ -9,6 +9,7 @@
 #include "lobby/Frame/Header/CLobbyHeaderData.h"
 #include "lobby/Frame/Home/CHomeData.h"
 #include "lobby/Frame/MainMenu/CMainMenuDataModel.h"
+#include "lobby/Frame/MainMenu/CMainMenuGroupsModel.h"
 #include "lobby/Frame/Root/CLobbyData.h"
 #include "lobby/Loyalty/CLoyaltyHeaderData.h"
 #include "lobby/Loyalty/CLoyaltyIconData.h"
@@ -51,4 +52,5 @@ void RegisterLobbyFrameQmlTypes()
     Register<CHomeBannerData>("HomeBannerData");
     Register<CHomeCommonButtonData>("HomeCommonButtonData");
     Register<CJackpotsDataModel>("JackpotsDataModel");
+    Register<CMainMenuGroupsModel>("MainMenuGroupsModel");
 }
