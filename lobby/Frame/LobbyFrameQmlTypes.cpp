@@ -12,6 +12,7 @@
 #include "lobby/Frame/MainMenu/CMainMenuGroupsModel.h"
 #include "lobby/Frame/Root/CLobbyData.h"
 #include "lobby/Loyalty/CLoyaltyHeaderData.h"
+#include "lobby/Navigation/CLobbyNavigationData.h"
 #include "lobby/Loyalty/CLoyaltyIconData.h"
 
 namespace {
@@ -53,4 +54,5 @@ void RegisterLobbyFrameQmlTypes()
     Register<CHomeCommonButtonData>("HomeCommonButtonData");
     Register<CJackpotsDataModel>("JackpotsDataModel");
     Register<CMainMenuGroupsModel>("MainMenuGroupsModel");
+    Register<CLobbyNavigationData>("LobbyNavigationData");
 }

@@ -251,5 +251,149 @@
         <source>txt_missions_title</source>
         <translation>Missions</translation>
     </message>
+    <message>
+        <source>btn_help_txt</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>cash_games_tab_txt</source>
+        <translation>Cash Games</translation>
+    </message>
+    <message>
+        <source>contact_us_txt</source>
+        <translation>Contact Us</translation>
+    </message>
+    <message>
+        <source>ebs_bonus_text_txt</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>end_gambling_session_txt</source>
+        <translation>End Session</translation>
+    </message>
+    <message>
+        <source>game_type_2_7_triple_draw_txt</source>
+        <translation>2-7 Triple Draw</translation>
+    </message>
+    <message>
+        <source>game_type_5_card_draw_txt</source>
+        <translation>5 Card Draw</translation>
+    </message>
+    <message>
+        <source>game_type_holdem_short_txt</source>
+        <translation>Hold'em</translation>
+    </message>
+    <message>
+        <source>game_type_omaha_txt</source>
+        <translation>Omaha</translation>
+    </message>
+    <message>
+        <source>games_tab_filter_stud_txt</source>
+        <translation>Stud</translation>
+    </message>
+    <message>
+        <source>games_tab_menu_kalvira_tab_txt</source>
+        <translation>Lottery Sit &amp; Go</translation>
+    </message>
+    <message>
+        <source>games_tab_my_tourney_filter_txt</source>
+        <translation>My Tournaments</translation>
+    </message>
+    <message>
+        <source>games_tables_widget_six_plus_title_txt</source>
+        <translation>Six Plus Hold'em</translation>
+    </message>
+    <message>
+        <source>games_tables_widget_speed_tile_title_txt</source>
+        <translation>Speed Poker</translation>
+    </message>
+    <message>
+        <source>menu_loyalty_txt</source>
+        <translation>Loyalty</translation>
+    </message>
+    <message>
+        <source>my_poker_buttons_bingo_txt</source>
+        <translation>Poker Bingo</translation>
+    </message>
+    <message>
+        <source>my_poker_buttons_history_txt</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>my_poker_buttons_inbox_txt</source>
+        <translation>Inbox</translation>
+    </message>
+    <message>
+        <source>my_poker_buttons_store_txt</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>my_poker_favorites_removed_dlg_title_txt</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>panic_btn_txt</source>
+        <translation>Panic Button</translation>
+    </message>
+    <message>
+        <source>points_cashout_points_exchange_txt</source>
+        <translation>Points Exchange</translation>
+    </message>
+    <message>
+        <source>poker_company_title_txt</source>
+        <translation>Company Info</translation>
+    </message>
+    <message>
+        <source>poker_school_title_txt</source>
+        <translation>Poker School</translation>
+    </message>
+    <message>
+        <source>random_rewards_txt</source>
+        <translation>Random Rewards</translation>
+    </message>
+    <message>
+        <source>rg_title_txt</source>
+        <translation>Responsible Gaming</translation>
+    </message>
+    <message>
+        <source>session_summary_txt</source>
+        <translation>Session Summary</translation>
+    </message>
+    <message>
+        <source>settings_main_chat_tab_txt</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>settings_main_tournaments_tab_txt</source>
+        <translation>Tournaments</translation>
+    </message>
+    <message>
+        <source>sit_and_gos_txt</source>
+        <translation>Sit &amp; Go</translation>
+    </message>
+    <message>
+        <source>support_txt</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>sweden_regulation_footer_txt</source>
+        <translation>Take a Break</translation>
+    </message>
+    <message>
+        <source>table_tickets_txt</source>
+        <translation>Tickets</translation>
+    </message>
+    <message>
+        <source>time_limit_title_txt</source>
+        <translation>Time Limits</translation>
+    </message>
+    <message>
+        <source>video_tutorials_title_txt</source>
+        <translation>Video Tutorials</translation>
+    </message>
+    <message>
+        <source>vip_title_txt</source>
+        <translation>VIP</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <QSGRendererInterface>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "lobby/Frame/Disconnection/CDisconnectionData.h"
@@ -20,6 +21,8 @@
 #include "lobby/Frame/Header/CLobbyHeaderData.h"
 #include "lobby/Frame/LobbyFrameQmlTypes.h"
 #include "lobby/Frame/MainMenu/CMainMenuDataModel.h"
+#include "lobby/Frame/MainMenu/CMainMenuGroupsModel.h"
+#include "lobby/Navigation/CLobbyNavigationData.h"
 #include "lobby/Frame/Root/CLobbyData.h"
 #include "lobby/Translation/CPokerTranslator.h"
 #include "platform/ResourcesDir.h"
@@ -264,4 +267,69 @@ TEST_F(LobbyWindowQmlTest, DisconnectionWindowShowsItsStateAndIsSaved)
     const QString dir = ScreenshotsDir();
     ASSERT_TRUE(QDir().mkpath(dir));
     EXPECT_TRUE(image.save(dir + "/disconnection.png"));
+}
+
+TEST_F(LobbyWindowQmlTest, RedesignedTreeHoldsItsDataAndShowsTheGroups)
+{
+    std::unique_ptr<QQuickWindow> window = Create("qrc:/qml_redesign/LobbyWindow.qml");
+    ASSERT_NE(window, nullptr);
+    auto* holder = window->findChild<QObject*>("lobbyDataHolder");
+    ASSERT_NE(holder, nullptr);
+    auto* lobbyData = holder->findChild<CLobbyData*>("lobbyData");
+    auto* header = holder->findChild<CLobbyHeaderData*>("lobbyHeaderData");
+    auto* groups = holder->findChild<CMainMenuGroupsModel*>("MainMenuGroupsModel");
+    EXPECT_NE(holder->findChild<CLobbyNavigationData*>("lobbyNavigationData"), nullptr);
+    EXPECT_NE(holder->findChild<CLobbyFooterData*>("lobbyFooterData"), nullptr);
+    EXPECT_NE(window->findChild<QObject*>("lobbyContentItem"), nullptr);
+    EXPECT_NE(window->findChild<QObject*>("lobbyModulesItem"), nullptr);
+    ASSERT_TRUE(lobbyData && header && groups);
+
+    const auto container = [](long long code, int type) {
+        SLobbyNavigationContainer c;
+        c.m_iCode = code;
+        c.m_eType = type;
+        return c;
+    };
+    SLobbyNavigationContentData content;
+    content.m_vecGroups.resize(2);
+    content.m_vecGroups[0].m_iCode = 1;
+    content.m_vecGroups[0].m_vecContainers = {container(10, 22), container(11, 20), container(12, 19)};
+    content.m_vecGroups[1].m_iCode = 2;
+    content.m_vecGroups[1].m_vecContainers = {container(20, 8), container(21, 17), container(22, 1)};
+    bool checkedAffected = false;
+    groups->UpdateMainMenuOnLogin(true, checkedAffected);
+    groups->ProcessNavigationContentData(content);
+    groups->SelectLobbyModule(EPokerModules(12), {});
+    groups->UpdateNotificationsCount(EPM_MISSIONS, 2);
+    lobbyData->SetConnected(true);
+    header->SetPlayerNickname(QStringLiteral("RiverQueen"));
+    header->SetPlayerBalanceValue(QStringLiteral("$1,250.00"));
+
+    QList<int> clicks;
+    QObject::connect(lobbyData, &CLobbyData::signalMainMenuContainerClicked,
+                     [&](int module, const QString&, const QString&) { clicks << module; });
+    const QImage image = ShowAndGrab(window.get());
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(m_pRecorder->Warnings().isEmpty()) << m_pRecorder->Text().toStdString();
+
+    // The store container's button sends its module.
+    CMainMenuContainerItem* store = groups->item(1)->GetContainersModel()->item(1);
+    ASSERT_NE(store, nullptr);
+    QQuickItem* storeButton = nullptr;
+    std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+        if (storeButton || !item)
+            return;
+        if (item->property("containerData").value<QObject*>() == store)
+            storeButton = item;
+        for (QQuickItem* child : item->childItems())
+            find(child);
+    };
+    find(window->contentItem());
+    ASSERT_NE(storeButton, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(storeButton, "activate"));
+    EXPECT_EQ(clicks, QList<int>{14});
+
+    const QString dir = ScreenshotsDir();
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(image.save(dir + "/lobby-redesign.png"));
 }
