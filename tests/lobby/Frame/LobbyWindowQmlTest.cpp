@@ -93,6 +93,15 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The translator is the process's: leave it as it was found.
+    static void TearDownTestSuite()
+    {
+        CPokerTranslator* translator = CPokerTranslator::Instance();
+        translator->RemoveTranslatableModule(ETM_BRAND_TRANSLATIONS);
+        translator->SetLanguage(translator->GetCurrentLanguage());
+        QCoreApplication::processEvents();
+    }
+
     void SetUp() override { m_pRecorder = std::make_unique<qml_test::CQmlWarningRecorder>(&m_Engine); }
 
     std::unique_ptr<QQuickWindow> Create(const char* url)
