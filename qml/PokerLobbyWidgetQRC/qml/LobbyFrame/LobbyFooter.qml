@@ -59,8 +59,12 @@ Rectangle {
             font.pixelSize: PokerFont.smallPixelSize
             anchors.verticalCenter: parent.verticalCenter
         }
-        Rectangle { width: 1; height: 14; color: PokerStyles.clientRedesignTableHeaderSectionColor; anchors.verticalCenter: parent.verticalCenter }
+        Rectangle {
+            visible: playersOnline.visible
+            width: 1; height: 14; color: PokerStyles.clientRedesignTableHeaderSectionColor; anchors.verticalCenter: parent.verticalCenter
+        }
         LobbyText {
+            id: playersOnline
             visible: footer.footerData ? footer.footerData.sPlayersOnline.length > 0 : false
             sTextId: "footer_players_online_txt"
             textParams: [{ "@count": footer.footerData ? footer.footerData.sPlayersOnline : "" }]
@@ -115,8 +119,12 @@ Rectangle {
             sTextId: "footer_contact_us_txt"
             onClicked: if (footer.footerData) footer.footerData.signalContactUsButtonClicked()
         }
-        Rectangle { width: 1; height: 14; color: PokerStyles.clientRedesignTableHeaderSectionColor; anchors.verticalCenter: parent.verticalCenter }
+        Rectangle {
+            visible: clock.text.length > 0
+            width: 1; height: 14; color: PokerStyles.clientRedesignTableHeaderSectionColor; anchors.verticalCenter: parent.verticalCenter
+        }
         Text {
+            id: clock
             objectName: "lobbyFooterClock"
             text: footer.footerData ? footer.footerData.sServerDateTime : ""
             color: PokerStyles.clientPrimaryColor
