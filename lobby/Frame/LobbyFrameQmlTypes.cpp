@@ -8,6 +8,7 @@
 #include "lobby/Frame/Header/CHeaderIcons.h"
 #include "lobby/Frame/Header/CLobbyHeaderData.h"
 #include "lobby/Frame/Home/CHomeData.h"
+#include "lobby/Frame/JoinPlusOne/CJoinPlusOneData.h"
 #include "lobby/Frame/MainMenu/CMainMenuDataModel.h"
 #include "lobby/Frame/MainMenu/CMainMenuGroupsModel.h"
 #include "lobby/Frame/Root/CLobbyData.h"
@@ -55,4 +56,5 @@ void RegisterLobbyFrameQmlTypes()
     Register<CJackpotsDataModel>("JackpotsDataModel");
     Register<CMainMenuGroupsModel>("MainMenuGroupsModel");
     Register<CLobbyNavigationData>("LobbyNavigationData");
+    Register<CJoinPlusOneData>("JoinPlusOneData");
 }
