@@ -363,11 +363,6 @@ std::vector<std::string> GetAvailableVideoTutorials(bool enabled, const QString&
     return tutorials;
 }
 
-QString FormatLobbyNotificationsCount(int count)
-{
-    return count < 100 ? QString::number(count) : QStringLiteral("99+");
-}
-
 bool CheckReachedMaxPlayerNotes(unsigned long long notes)
 {
     const long long limit = HelpersConfig()->GetValueAsInt("max.playernotes.count", -1);

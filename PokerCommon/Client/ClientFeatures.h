@@ -11,6 +11,7 @@
 
 #include "PokerCommon/Core/EPokerModules.h"
 #include "PokerCommon/Helpers/EPokerServices.h"
+#include "PokerCommon/Helpers/NotificationsCount.h"
 #include "PokerCommon/Records/SGeoComplyData.h"
 
 class RIraviObject;
@@ -91,7 +92,6 @@ std::vector<SPokerSchoolVideoData> GetAvailablePokerSchoolVideos(bool enabled, c
                                                                  const ClientServicesMap& services);
 std::vector<std::string> GetAvailableVideoTutorials(bool enabled, const QString& json,
                                                     const ClientServicesMap& services);
-QString FormatLobbyNotificationsCount(int count);
 bool CheckReachedMaxPlayerNotes(unsigned long long notes);
 void SetGlobalVesmarAppsflyerData(const QString& data);
 QString GetGlobalVesmarAppsflyerData();

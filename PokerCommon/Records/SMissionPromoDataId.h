@@ -22,3 +22,19 @@ struct SMissionPromoDataId
                         other.m_llBasketCode);
     }
 };
+
+// Whether two identifiers name the same promotion: types 0, 1 and 4, and 2
+// compare by the key of their type; any other type never matches, the empty
+// identifier included.
+inline bool IsSameMissionPromoDataId(const SMissionPromoDataId& a, const SMissionPromoDataId& b)
+{
+    if (a.m_eType != b.m_eType)
+        return false;
+    switch (a.m_eType) {
+    case 0: return a.m_sGroupTag == b.m_sGroupTag;
+    case 1: return a.m_llMissionCode == b.m_llMissionCode;
+    case 4: return a.m_llBasketCode == b.m_llBasketCode;
+    case 2: return a.m_iWebSegmentId == b.m_iWebSegmentId;
+    default: return false;
+    }
+}

@@ -86,3 +86,97 @@ void CRegulationsData::SetRegulationURLs(const std::map<std::string, std::string
                                                        &m_Sweden, &m_UK})
         country->SetRegulationURLs(urls);
 }
+
+void CRegulationsData::SetUKLogoActive(bool active)
+{
+    m_bUKLogoActive = active;
+    emit signalUKLogoActiveChanged();
+}
+
+void CRegulationsData::SetConnectedTime(const QString& text)
+{
+    if (m_sConnectedTime == text)
+        return;
+    m_sConnectedTime = text;
+    emit signalConnectedTimeChanged();
+}
+
+void CRegulationsData::SetBlockPlay(bool blocked)
+{
+    if (m_bBlockPlay == blocked)
+        return;
+    m_bBlockPlay = blocked;
+    emit signalBlockPlayChanged();
+}
+
+QVariantList CCustomRegulationData::GetCustomLogosVisible() const
+{
+    QVariantList visible;
+    for (bool v : m_bLogoVisible)
+        visible.append(v);
+    return visible;
+}
+
+QStringList CCustomRegulationData::GetCustomLogoURLs() const
+{
+    QStringList urls;
+    for (const QString& url : m_sLogoURL)
+        urls.append(url);
+    return urls;
+}
+
+void CCustomRegulationData::SetLobbyActive()
+{
+    m_bLobbyActive = HelpersConfig()->GetValueAsBool("haveCustomLogos", false);
+    emit signalLobbyActiveChanged();
+}
+
+void CCustomRegulationData::SetLobbyLogosVisible()
+{
+    const PokerConfig* config = HelpersConfig();
+    for (int n = 1; n <= kLogoCount; ++n)
+        SetCustomLogoVisible(n, config->GetValueAsBool("customLogo" + std::to_string(n) + "Visible", false));
+}
+
+void CCustomRegulationData::SetCustomLogoVisible(int n, bool visible)
+{
+    if (n < 1 || n > kLogoCount || m_bLogoVisible[n - 1] == visible)
+        return;
+    m_bLogoVisible[n - 1] = visible;
+    emit signalCustomLogosChanged();
+}
+
+void CCustomRegulationData::SetRegulationURLs(const std::map<std::string, std::string>& urls)
+{
+    if (urls.empty())
+        return;
+    for (int n = 1; n <= kLogoCount; ++n) {
+        const auto it = urls.find("sURL" + std::to_string(n));
+        if (it == urls.end() || it->second.empty())
+            continue;
+        m_sLogoURL[n - 1] = QString::fromStdString(it->second);
+        emit signalCustomLogosChanged();
+    }
+}
+
+void CRegulationsInfoData::SetRegulationInfoText(const QString& text)
+{
+    if (m_sInfoText == text)
+        return;
+    m_sInfoText = text;
+    emit signalRegulationInfoTextChanged();
+}
+
+void CRegulationsInfoData::SetRegulationURLs(const std::map<std::string, std::string>& urls)
+{
+    if (urls.empty())
+        return;
+    QVariantMap map;
+    for (const auto& [id, url] : urls)
+        if (!url.empty())
+            map.insert(QString::fromStdString(id), QString::fromStdString(url));
+    if (map == m_URLs)
+        return;
+    m_URLs = map;
+    emit signalRegulationURLsChanged();
+}

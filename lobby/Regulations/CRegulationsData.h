@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <map>
@@ -82,11 +84,45 @@ class CUKRegulationData : public CCountryRegulationData
 public:
     explicit CUKRegulationData(QObject* parent = nullptr) : CCountryRegulationData(parent) {}
 };
+// The operator-configured regulation logos 1-7 and their links.
 class CCustomRegulationData : public CCountryRegulationData
 {
     Q_OBJECT
+    Q_PROPERTY(bool bLobbyActive READ GetLobbyActive NOTIFY signalLobbyActiveChanged)
+    Q_PROPERTY(QVariantList customLogosVisible READ GetCustomLogosVisible NOTIFY signalCustomLogosChanged)
+    Q_PROPERTY(QStringList customLogoURLs READ GetCustomLogoURLs NOTIFY signalCustomLogosChanged)
+
 public:
+    static constexpr int kLogoCount = 7;
+
     explicit CCustomRegulationData(QObject* parent = nullptr) : CCountryRegulationData(parent) {}
+
+    bool GetLobbyActive() const { return m_bLobbyActive; }
+    QVariantList GetCustomLogosVisible() const;
+    QStringList GetCustomLogoURLs() const;
+    // Logo n counts from 1.
+    bool GetCustomLogoVisible(int n) const { return n >= 1 && n <= kLogoCount && m_bLogoVisible[n - 1]; }
+    QString GetCustomLogoURL(int n) const { return n >= 1 && n <= kLogoCount ? m_sLogoURL[n - 1] : QString(); }
+
+    // "haveCustomLogos"; emits on every call.
+    void SetLobbyActive();
+    // "customLogo1Visible".."customLogo7Visible".
+    void SetLobbyLogosVisible();
+    void SetCustomLogoVisible(int n, bool visible);
+    void SetCustomLogo5Visible(bool visible) { SetCustomLogoVisible(5, visible); }
+    void SetCustomLogo6Visible(bool visible) { SetCustomLogoVisible(6, visible); }
+    void SetCustomLogo7Visible(bool visible) { SetCustomLogoVisible(7, visible); }
+    // Links 1-7 from "sURL1".."sURL7"; empty URLs and an empty map change nothing.
+    void SetRegulationURLs(const std::map<std::string, std::string>& urls);
+
+signals:
+    void signalLobbyActiveChanged();
+    void signalCustomLogosChanged();
+
+private:
+    bool m_bLobbyActive = false;
+    bool m_bLogoVisible[kLogoCount] = {};
+    QString m_sLogoURL[kLogoCount];
 };
 class CSwedenRegulationData : public CCountryRegulationData
 {
@@ -106,8 +142,25 @@ public:
 class CRegulationsInfoData : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString sRegulationInfoText READ GetRegulationInfoText NOTIFY signalRegulationInfoTextChanged)
+    Q_PROPERTY(QVariantMap regulationURLs READ GetRegulationURLs NOTIFY signalRegulationURLsChanged)
+
 public:
     explicit CRegulationsInfoData(QObject* parent = nullptr) : QObject(parent) {}
+
+    const QString& GetRegulationInfoText() const { return m_sInfoText; }
+    void SetRegulationInfoText(const QString& text);
+    const QVariantMap& GetRegulationURLs() const { return m_URLs; }
+    // Entries with a URL are kept; an empty map changes nothing.
+    void SetRegulationURLs(const std::map<std::string, std::string>& urls);
+
+signals:
+    void signalRegulationInfoTextChanged();
+    void signalRegulationURLsChanged();
+
+private:
+    QString m_sInfoText;
+    QVariantMap m_URLs;
 };
 
 class CRegulationsData : public QObject
@@ -118,6 +171,9 @@ class CRegulationsData : public QObject
     Q_PROPERTY(bool bTableRegulations READ GetTableRegulations NOTIFY signalTableRegulationsChanged)
     Q_PROPERTY(QUrl uRegulationHolderUrl READ GetRegulationHolderUrl NOTIFY signalRegulationHolderUrlChanged)
     Q_PROPERTY(CItalianRegulationData* pItalianRegulationData READ GetItalianRegulationData CONSTANT)
+    Q_PROPERTY(bool bUKLogoActive READ GetUKLogoActive NOTIFY signalUKLogoActiveChanged)
+    Q_PROPERTY(QString sConnectedTime READ GetConnectedTime NOTIFY signalConnectedTimeChanged)
+    Q_PROPERTY(bool bBlockPlay READ GetBlockPlay NOTIFY signalBlockPlayChanged)
 
 public:
     // Regulation types: 0 none, 1 Italy, 2 France, 3 Spain, 4 Connected,
@@ -134,6 +190,14 @@ public:
     void SetRegulationType(int type, bool tableRegulations, bool allowRedesign);
     void SetRegulationURLs(const std::map<std::string, std::string>& urls);
     void SetItalianRegulationInfoTooltipText(const QString& text) { m_Italian.SetInfoTooltipText(text); }
+    bool GetUKLogoActive() const { return m_bUKLogoActive; }
+    // Emits on every call.
+    void SetUKLogoActive(bool active);
+    const QString& GetConnectedTime() const { return m_sConnectedTime; }
+    // The session time shown by the regulation widgets.
+    void SetConnectedTime(const QString& text);
+    bool GetBlockPlay() const { return m_bBlockPlay; }
+    void SetBlockPlay(bool blocked);
     void SetItalianRegulationInfoIconVisible(bool visible) { m_Italian.SetInfoIconVisible(visible); }
     void SetRakeButtonVisible(bool visible) { m_Italian.SetRakeButtonVisible(visible); }
 
@@ -142,6 +206,9 @@ signals:
     void signalRegulationTypeChanged();
     void signalTableRegulationsChanged();
     void signalRegulationHolderUrlChanged();
+    void signalUKLogoActiveChanged();
+    void signalConnectedTimeChanged();
+    void signalBlockPlayChanged();
     // Raised by the regulation QML with the address behind a clicked icon.
     void signalRegulationIconClicked(QString sURL);
     void signalBlockPlayingClicked(bool bPlayerBlocked);
@@ -155,6 +222,9 @@ private:
     QUrl m_RegulationHolderUrl;
     bool m_bRedesign = false;
     bool m_bMainLobbyRedesign = false;
+    bool m_bUKLogoActive = false;
+    QString m_sConnectedTime;
+    bool m_bBlockPlay = false;
     std::map<std::string, std::string> m_URLs;
     QTimer m_BlockPlayTimer;
     CItalianRegulationData m_Italian{nullptr};

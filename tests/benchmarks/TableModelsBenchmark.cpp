@@ -15,6 +15,8 @@
 #include <QQuickView>
 #include <benchmark/benchmark.h>
 
+#include "tests/benchmarks/BenchmarkSupport.h"
+
 #include <QFile>
 #include <chrono>
 #include <memory>
@@ -139,17 +141,6 @@ void UpdateTable(Table& t)
         default: seat.GetCardsElementData()->ResetSelectedCards(); break;
         }
     }
-}
-
-long ResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
 }
 
 void BM_TenTablesUpdate(benchmark::State& state)

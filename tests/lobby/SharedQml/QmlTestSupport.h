@@ -1,9 +1,12 @@
 #pragma once
 // Helpers of the QML tests: the resource packages the shared components come
 // from, and a recorder that fails a test on any QML warning.
+#include <QCoreApplication>
+#include <QDir>
 #include <QMessageLogContext>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QQuickItem>
 #include <QResource>
 #include <QString>
 #include <QStringList>
@@ -24,6 +27,29 @@ inline void LoadSharedPackages()
         QResource::registerResource(PokerPlatform::ResourcePackagePath(QStringLiteral("PokerCommonWidgets.rcc")));
         registerTypes();
     });
+}
+
+// Where screenshots go: POKERCLIENT_SCREENSHOTS_DIR, else build/screenshots.
+inline QString ScreenshotsDir()
+{
+    const QByteArray env = qgetenv("POKERCLIENT_SCREENSHOTS_DIR");
+    if (!env.isEmpty())
+        return QString::fromLocal8Bit(env);
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots"));
+}
+
+// The first item of that name in the item tree (repeaters' items have no
+// QObject parent, so findChild misses them).
+inline QQuickItem* FindItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    return nullptr;
 }
 
 // Collects every warning of an engine and every QML or script message that

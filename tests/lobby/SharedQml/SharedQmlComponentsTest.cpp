@@ -81,25 +81,8 @@ Rectangle {
 }
 )";
 
-QString ScreenshotsDir()
-{
-    const QByteArray env = qgetenv("POKERCLIENT_SCREENSHOTS_DIR");
-    if (!env.isEmpty())
-        return QString::fromLocal8Bit(env);
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots"));
-}
-
-QQuickItem* FindItem(QQuickItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
-    return nullptr;
-}
+using qml_test::FindItem;
+using qml_test::ScreenshotsDir;
 
 class SharedQmlComponentsTest : public ::testing::Test
 {

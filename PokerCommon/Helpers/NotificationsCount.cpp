@@ -1,0 +1,6 @@
+#include "PokerCommon/Helpers/NotificationsCount.h"
+
+QString FormatLobbyNotificationsCount(int count)
+{
+    return count < 100 ? QString::number(count) : QStringLiteral("99+");
+}
