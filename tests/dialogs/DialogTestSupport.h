@@ -8,8 +8,14 @@
 #include "PokerCommon/Core/RIraviObject.h"
 #include "dialogs/DialogFramework/CPokerWidgetDialog.h"
 #include "notifications/Dialogs/CPokerDialogIsVisibleNotification.h"
+#include "lobby/Translation/CPokerTranslator.h"
+#include "platform/ResourcesDir.h"
 #include "tests/support/TestWait.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QResource>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -202,3 +208,47 @@ private:
 
     QtMessageHandler m_old = nullptr;
 };
+
+// Registers the packages the dialog windows load and the English texts the
+// client installs at start; false when the catalogue is missing.
+inline bool InstallDialogPackagesAndTexts()
+{
+    for (const char* package : {"PokerCommonWidgets.rcc", "PokerShared.rcc"}) {
+        static QStringList s_registered;
+        if (s_registered.contains(QLatin1String(package)))
+            continue;
+        if (!QResource::registerResource(PokerPlatform::ResourcePackagePath(QString::fromLatin1(package))))
+            return false;
+        s_registered.append(QLatin1String(package));
+    }
+    CPokerTranslator* translator = CPokerTranslator::Instance();
+    if (!translator->ContainsTranslatableModule(ETM_SHARED))
+        translator->AddTranslatableModule(ETM_SHARED);
+    return translator->InstallTranslatorModule(ETM_SHARED, QStringLiteral("EN"));
+}
+
+// What a window shows that a player should not see: a text id instead of its
+// text, and a caption wider than the button that holds it.
+inline QStringList UntranslatedOrClippedTexts(QQuickWindow* window)
+{
+    static const QRegularExpression textId(QStringLiteral("\\b[a-z][a-z0-9]*(_[a-z0-9]+)+_(txt|text|title)\\b"));
+    QStringList faults;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (QByteArray(item->metaObject()->className()).startsWith("QQuickText")) {
+            const QString text = item->property("text").toString();
+            if (textId.match(text).hasMatch())
+                faults << QStringLiteral("text id shown: ") + text;
+            QQuickItem* holder = item->parentItem();
+            const bool inButton = holder && (holder->objectName().startsWith(QLatin1String("commonDialogButton"))
+                                             || holder->objectName() == QLatin1String("commonDialogLeftButton"));
+            if (inButton && item->implicitWidth() > holder->width() + 0.5)
+                faults << QStringLiteral("caption wider than its button: ") + text;
+        }
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(window->contentItem());
+    return faults;
+}

@@ -25,8 +25,7 @@ class AutoTopUpDialogTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        for (const char* package : {"PokerCommonWidgets.rcc", "PokerShared.rcc"})
-            QResource::registerResource(PokerPlatform::ResourcePackagePath(QString::fromLatin1(package)));
+        ASSERT_TRUE(InstallDialogPackagesAndTexts());
     }
     void SetUp() override
     {
@@ -111,6 +110,7 @@ TEST_F(AutoTopUpDialogTest, StoredSettingsAreShownEditedAndWrittenBackToTheTable
     PumpEvents(300);
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
+    EXPECT_EQ(UntranslatedOrClippedTexts(gui->GetWindow()), QStringList());
     gui->GetWindow()->grabWindow().save(dir + QStringLiteral("/auto-top-up.png"));
 
     const CDialogAnswerNotification* written = Press(gui, EPDB_OK);

@@ -33,9 +33,7 @@ protected:
         money.mainFormat = EMF_NORMAL_NOZERO;
         money.useThousandsSeparator = true;
         SetMoneyFormatSettingsSource(&money);
-        for (const char* package : {"PokerCommonWidgets.rcc", "PokerShared.rcc"})
-            ASSERT_TRUE(QResource::registerResource(PokerPlatform::ResourcePackagePath(QString::fromLatin1(package))))
-                << package;
+        ASSERT_TRUE(InstallDialogPackagesAndTexts());
     }
     void SetUp() override
     {
@@ -119,6 +117,7 @@ TEST_F(BuyChipsDialogTest, ShowsTheTablesLimitsAndProposesTheMinimumWithoutQmlWa
     PumpEvents(600);
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
+    EXPECT_EQ(UntranslatedOrClippedTexts(gui->GetWindow()), QStringList());
     const QImage shot = gui->GetWindow()->grabWindow();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(dir + QStringLiteral("/buy-chips.png")));
