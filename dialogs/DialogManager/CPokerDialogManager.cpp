@@ -208,10 +208,21 @@ void CPokerDialogManager::HandleQueueNotification(TNotification p)
     case 218: // a dialog's data changed: the showing order runs again
         ShowPokerDialogs();
         break;
+    case EPN_PLAYER_HUD_REQUEST_OPEN:
+        ProcessPlayerHudRequestOpenDialogNotification(p);
+        break;
+    case EPN_PLAYER_HUD_REQUEST_CLOSE:
+        ProcessPlayerHudRequestCloseDialogNotification(p);
+        break;
+    case 311: // the client settings, for the table preferences dialogs
+        for (int type = EPM_DIALOG_TABLE_PREFERENCES_FIRST; type <= EPM_DIALOG_TABLE_PREFERENCES_LAST; ++type)
+            NotifyDialogByRealId(EPokerModules(type), p, false);
+        break;
     case 141:
     case 191:
     case 501:
     case 502:
+    case 654:
         // Windows a dialog asks for open above the manager.
         NotifyParent(p, true);
         break;
@@ -645,7 +656,8 @@ void CPokerDialogManager::CreatePokerDialog(TRequest request)
     default:
         if (request->GetDialogId() == EPM_UNKNOWN)
             return;
-        MakeDialog(request, requesterCode);
+        if (!CreateTableDialog(request))
+            MakeDialog(request, requesterCode);
         break;
     }
     if (request->IsShownOnTop())
@@ -695,6 +707,8 @@ void CPokerDialogManager::HandlePokerDialogResult(TNotification result)
         NotifyParent(result, true);
         break;
     default:
+        if (HandleTableDialogResult(*answer, type, button))
+            break;
         // Types without an answer of their own: the result is dropped.
         break;
     }

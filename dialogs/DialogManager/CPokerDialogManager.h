@@ -40,6 +40,8 @@ public:
     void HandleNotification(TNotification p) override;
     void Command(TNotification, bool) override {}
     void ReadData(TNotification p) override;
+    // Settings the dialogs write go to the window that owns the manager.
+    void WriteData(TNotification p) override { WriteParent(p); }
 
     // Runs on the worker: everything that is not handled at once.
     virtual void HandleQueueNotification(TNotification p);
@@ -109,6 +111,54 @@ protected:
     void HandleOutOfMoneyDialogResult(int button);
     void HandleTicketsLowBalanceDialogResult(int button);
     void HandleLowbalanceDialogResult(int button);
+
+    // Creators and answers of the seat and play dialogs.
+    void CreateAutoBBDialog(TRequest request);
+    void CreateCheckFoldDialog(TRequest request);
+    void CreateTableTimeOutDialog(TRequest request);
+    void CreatePendingEventDialog(TRequest request);
+    void CreateLeaveTableDialog(TRequest request);
+    void CreateJoinSimilarDialog(TRequest request);
+    void CreatePokerPasswordDialog(TRequest request);
+    void CreateForcedSitOutDialog(TRequest request);
+    void HandleAutoBBDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleCheckFoldDialogResult(const CPokerDialogResultNotification& result, int button, EPokerModules type);
+    void HandleTableTimeoutDialogResult(int button);
+    void HandlePendingEventsDialogResult(int button);
+    void HandleLeaveTableDialogResult();
+    void HandleCloseTableOnBBDialogResult(const CPokerDialogResultNotification& result);
+    void HandleCloseWaitingListTableDlgDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleCloseCurrentModuleDlgDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleJoinSimilarDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleTablePasswordDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleForcedSitOutDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleFreeBlindsDialogResult(const CPokerDialogResultNotification& result);
+    void HandleSixPlusNotificationResult(int button);
+    void HandleSixPlusStartGameResult(const CPokerDialogResultNotification& result, int button);
+    void HandleGWLInternelServerErrorDialogResult();
+
+    // Creators and answers of the table feature, aid and limit dialogs.
+    void CreateTablePreferencesDialog(TRequest request);
+    void CreateTablePlayerHudDialog(TRequest request);
+    void CreateShownPlainDialog(TRequest request);
+    void CreateCashTablesSessionLimitDialog(TRequest request);
+    void HandleRiverCollectionDialogResult(int button);
+    void HandleRiverCollectionResetDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleGameTimeLimitWarningDialogResult();
+    void HandleGameTimeLimitNotSetDialogResult(int button);
+    void HandleCashTablesSessionLimitDialogResult(const CPokerDialogResultNotification& result);
+    void ProcessPlayerHudRequestOpenDialogNotification(const TNotification& request);
+    void ProcessPlayerHudRequestCloseDialogNotification(const TNotification& request);
+
+    // A "don't show again" choice kept as a client setting (write-data 1).
+    void WriteDontShowSetting(const char* key) const;
+    // The parent's SendData, when there is a parent.
+    void SendParent(TNotification p) const;
+    // Closes the asking window once the dialog of this type is gone.
+    void CloseOnDestroy(EPokerModules type);
+    // Creation and answers by type for the table dialogs; false: not theirs.
+    bool CreateTableDialog(TRequest request);
+    bool HandleTableDialogResult(const CPokerDialogResultNotification& result, EPokerModules type, int button);
 
     void KeepGui(void* root, void* engine)
     {

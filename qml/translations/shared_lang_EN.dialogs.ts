@@ -707,5 +707,29 @@
         <source>mobile_seat_reserved_for_txt</source>
         <translation>Seat reserved</translation>
     </message>
+    <message>
+        <source>dialog_leave_table_btn_txt</source>
+        <translation>Leave table</translation>
+    </message>
+    <message>
+        <source>dialog_sit_out_all_tables_btn_txt</source>
+        <translation>Sit out at all tables</translation>
+    </message>
+    <message>
+        <source>betting_slider_bb_option_txt</source>
+        <translation>Big blinds</translation>
+    </message>
+    <message>
+        <source>table_amounts_in_bigblind_txt</source>
+        <translation>BB</translation>
+    </message>
+    <message>
+        <source>betting_slider_sb_option_txt</source>
+        <translation>Small blinds</translation>
+    </message>
+    <message>
+        <source>small_blind_txt</source>
+        <translation>SB</translation>
+    </message>
 </context>
 </TS>

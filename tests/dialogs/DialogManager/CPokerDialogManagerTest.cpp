@@ -3,6 +3,9 @@
 #include "dialogs/DialogManager/PokerShareWidgetDialogs.h"
 
 #include "dialogs/DialogManager/EPokerDialogButtons.h"
+#include "dialogs/PlayerHud/CTablePlayerHudDialog.h"
+#include "notifications/DataObjects/SendDataClasses.h"
+#include "notifications/Dialogs/CPlayerHudDialogNotification.h"
 #include "notifications/Dialogs/CBuyInChipsRequestDataNotification.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/Dialogs/CDialogAnswerNotification.h"
@@ -17,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <ostream>
 #include <memory>
 
 namespace {
@@ -439,4 +444,295 @@ TEST(DialogManagerEntryTest, LobbyManagerIsCodeZeroAndTheNonQueuingOneWorksInsid
     EXPECT_TRUE(tournamentLobby.GetDialogIds().empty());
     EXPECT_TRUE(tournamentLobby.IsReadyToDestroy());
     CPokerDialogManager::SetDialogFactoryForTests(nullptr);
+}
+
+namespace {
+
+// What one answer left at the asking window: notifications (id, up, the
+// answer's "iAction" and flag when it carries them) and settings written.
+struct SLeft
+{
+    int id;
+    bool up;
+    std::string action;
+    bool flag;
+    bool operator==(const SLeft& o) const
+    {
+        return id == o.id && up == o.up && action == o.action && flag == o.flag;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const SLeft& left)
+{
+    return out << "{" << left.id << (left.up ? " up" : " down") << " action '" << left.action << "' flag "
+               << left.flag << "}";
+}
+
+std::vector<std::string> WrittenSettings(const CRecordingParent& parent)
+{
+    std::vector<std::string> keys;
+    for (const auto& written : parent.Written()) {
+        if (auto* setting = dynamic_cast<CPokerApplySettingWriteData*>(written.get())) {
+            EXPECT_EQ(setting->GetValue(), "true");
+            keys.push_back(setting->GetKey());
+        }
+    }
+    return keys;
+}
+
+} // namespace
+
+// The table's seat, play, aid and limit dialogs: each answer becomes what
+// the table window (or the lobby) acts on, and the "don't show again" boxes
+// become settings.
+TEST_F(DialogManagerTest, TableDialogAnswersBecomeTheTablesActionsAndSettings)
+{
+    const std::string t = "true";
+    struct SCase
+    {
+        int type;
+        int button;
+        std::map<std::string, std::string> params;
+        std::vector<SLeft> left;
+        std::vector<std::string> written;
+    };
+    const std::vector<SCase> cases{
+        // Auto big blind: the disable choice goes first, then the buy-in.
+        {2068, EPDB_OK, {{"m_bChecked", t}}, {{616, false, "", false}, {EPN_TABLE_BUY_CHIPS, true, "", false}}, {}},
+        {2068, EPDB_OK, {{"m_bChecked", "false"}}, {{EPN_TABLE_BUY_CHIPS, true, "", false}}, {}},
+        // Check or fold, speed fold.
+        {2070, EPDB_FOLD, {}, {{414, false, "0", false}}, {}},
+        {2070, EPDB_CHECK, {}, {{414, false, "4", false}}, {}},
+        {2071, EPDB_FOLD, {}, {{414, false, "25", false}}, {}},
+        {2071, EPDB_FOLD, {{"eActionType", "59"}}, {{414, false, "25", false}}, {}},
+        {2071, EPDB_FOLD, {{"eActionType", "60"}}, {{414, false, "28", false}}, {}},
+        {2070, EPDB_CANCEL, {}, {}, {}},
+        // Time-out question: both answers are the same action, told apart by the flag.
+        {2084, EPDB_YES, {}, {{654, true, "57", true}}, {}},
+        {2084, EPDB_NO, {}, {{654, true, "57", false}}, {}},
+        {2084, EPDB_CANCEL, {}, {}, {}},
+        // Leaving with trackability only when the page asked for it.
+        {2085, EPDB_OK, {{"SendLeaveTableTrancking", t}}, {{249, true, "696", false}}, {}},
+        {2085, EPDB_OK, {{"SendLeaveTableTrancking", "0"}}, {{249, true, "697", false}}, {}},
+        {2085, EPDB_CANCEL, {{"SendLeaveTableTrancking", t}}, {}, {}},
+        // Similar table.
+        {2093, EPDB_YES, {{"table_code", "123456789012"}}, {{401, true, "", true}}, {}},
+        {2093, EPDB_NO, {{"table_code", "5"}}, {{401, true, "", false}}, {}},
+        // Forced sit-out.
+        {2150, EPDB_OK, {}, {{EPN_TABLE_BUY_CHIPS, true, "", false}}, {}},
+        {2151, EPDB_OK, {}, {{650, true, "70", false}}, {}},
+        {2150, EPDB_NO, {}, {{649, false, "", false}}, {}},
+        {2151, EPDB_CANCEL, {}, {}, {}},
+        // "Don't show again" choices.
+        {2110, EPDB_CANCEL, {{"m_bChecked", t}}, {}, {"DontShowCloseTableOnBBDialog"}},
+        {2110, EPDB_OK, {{"m_bChecked", "True"}}, {}, {}},
+        {2086, EPDB_CANCEL, {{"m_bChecked", t}}, {}, {"DontShowCloseWLTableMsg"}},
+        {2116, EPDB_OK, {{"m_bChecked", t}}, {}, {"DontShowFreeBlindsDialog"}},
+        {2063, EPDB_YES, {}, {}, {"DontShowSixPlusTableMsg"}},
+        {2063, EPDB_NO, {}, {}, {}},
+        {2105, EPDB_OK, {{"m_bChecked", t}}, {{393, true, "", false}}, {"DontShowSixPlusConfirmDlg"}},
+        {2105, EPDB_CLOSE, {{"m_bChecked", t}}, {}, {"DontShowSixPlusConfirmDlg"}},
+        // River collection.
+        {2038, 0x1000000, {}, {{622, true, "", false}}, {}},
+        {2038, 0x4000000, {}, {{623, true, "", false}}, {}},
+        {2038, 0x2000000, {}, {{624, true, "", false}}, {}},
+        {2038, EPDB_OK, {}, {}, {}},
+        {2039, EPDB_CANCEL, {{"bShowPrizesTab", t}, {"m_bChecked", t}}, {{622, true, "", true}}, {}},
+        {2039, EPDB_OK, {{"m_bChecked", t}}, {{627, true, "", false}}, {"DontShowResetDlg"}},
+        // Play limits.
+        {2118, EPDB_CANCEL, {}, {{EPN_FORCE_CLOSE_DIALOG, true, "", false}}, {}},
+        {2119, EPDB_OK, {}, {{EPN_MAIN_LOBBY_NAVIGATE, true, "", false}}, {}},
+        {2119, EPDB_CANCEL, {}, {}, {}},
+        {2132, EPDB_OK, {{"dialog_id", "limit-3"}}, {{394, true, "", false}}, {}},
+        {2132, EPDB_OK, {}, {}, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        CRecordingParent parent;
+        CPokerDialogManager manager(&parent, 5);
+        manager.Notify(CPokerSharedPointer<RIraviShareCommunication>(
+                           CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0)),
+                       false);
+        CPokerSharedPointer<CPokerDialogResultNotification> result(CPokerDialogResultNotification::Construct(
+            EPN_DIALOG_RESULT, EPokerModules(manager.TransformToIdentity(EPokerModules(c.type))), 3));
+        result->SetButtonMask(c.button);
+        result->SetDialogParams(c.params);
+        manager.Notify(result, false);
+        // Handled once the queue let go of the result.
+        ASSERT_TRUE(WaitUntil([&] { return result.UseCount() == 1; }));
+        std::vector<SLeft> left;
+        for (const auto& entry : parent.Notified()) {
+            SLeft one{NotificationIdOf(entry.p), entry.up, "", false};
+            if (auto* answer = dynamic_cast<CDialogAnswerNotification*>(entry.p.get())) {
+                one.flag = answer->GetFlag();
+                const auto it = answer->GetParams().find("iAction");
+                if (it != answer->GetParams().end())
+                    one.action = it->second;
+            }
+            left.push_back(one);
+        }
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(WrittenSettings(parent), c.written);
+    }
+}
+
+TEST_F(DialogManagerTest, TableDialogAnswersCarryTheTablesData)
+{
+    // The auto big blind's disable order names the dialog that asked.
+    const int autoBB = m_pManager->TransformToIdentity(EPokerModules(2068));
+    CPokerSharedPointer<CPokerDialogResultNotification> result(
+        CPokerDialogResultNotification::Construct(EPN_DIALOG_RESULT, EPokerModules(autoBB), 3));
+    result->SetButtonMask(EPDB_OK);
+    result->SetDialogParams({{"m_bChecked", "true"}});
+    m_pManager->Notify(result, false);
+    Settle();
+    ASSERT_EQ(m_Parent.Notified().size(), 2u);
+    EXPECT_EQ(int(m_Parent.Notified()[0].p->GetModuleIdentity()->m_eModuleType), autoBB);
+    EXPECT_EQ(m_Parent.Notified()[0].p->GetModuleIdentity()->m_ullModuleCode, 3u);
+    // The buy-in it asks for is the auto big blind's, not a first buy-in.
+    EXPECT_EQ(int(m_Parent.Notified()[1].p->GetModuleIdentity()->m_eModuleType), 2068);
+
+    // A similar table keeps its whole 64-bit code.
+    Result(Ask(EPokerModules(2093), EPDM_MODAL), EPDB_YES, {{"table_code", "123456789012"}});
+    auto* sit = m_Parent.First<CDialogAnswerNotification>(401);
+    ASSERT_NE(sit, nullptr);
+    EXPECT_EQ(sit->GetParams().at("llTableCode"), "123456789012");
+
+    // The game time limit warning closes itself at every table.
+    Result(Ask(EPokerModules(2118), EPDM_MODAL), EPDB_OK);
+    auto* close = m_Parent.First<CForceCloseDialogNotification>(EPN_FORCE_CLOSE_DIALOG);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->GetDialogModule(), 300);
+    EXPECT_EQ(close->GetDialogIDs(), (std::vector<int>{2118}));
+}
+
+// Leaving, a declined seat or table and a confirmed close end the table only
+// when their dialog goes, never while it is still on screen.
+TEST_F(DialogManagerTest, TableClosingAnswersWaitForTheirDialogToGo)
+{
+    struct SCase
+    {
+        int type;
+        int button;
+        bool closes;
+    };
+    const std::vector<SCase> cases{
+        {2068, EPDB_CANCEL, true}, {2068, EPDB_OK, false},   {2082, EPDB_OK, true},   {2082, EPDB_CANCEL, true},
+        {2086, EPDB_OK, true},     {2086, EPDB_CANCEL, false}, {2085, EPDB_OK, true}, {2085, EPDB_CANCEL, false},
+        {2093, EPDB_NO, true},     {2093, EPDB_YES, false},  {326, EPDB_OK, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        const int id = Ask(EPokerModules(c.type), EPDM_MODAL);
+        Result(id, c.button);
+        const auto closes = [&] {
+            const std::vector<int> ids = m_Parent.NotifiedIds();
+            return std::count(ids.begin(), ids.end(), int(EPN_CLOSE_MODULE));
+        };
+        const auto before = closes();
+        Close(id);
+        EXPECT_EQ(closes() - before, c.closes ? 1 : 0);
+    }
+}
+
+TEST_F(DialogManagerTest, TablePasswordIsSentOnlyWithATableAndDecimalCodes)
+{
+    struct SCase
+    {
+        int button;
+        std::map<std::string, std::string> params;
+        bool sent;
+    };
+    const std::map<std::string, std::string> full{{"m_sPassword", "s3cret"}, {"m_llContainerCode", "9000000001"},
+                                                  {"m_llGroupCode", "12"}, {"m_iSeatIndex", "4"},
+                                                  {"clientTrackingID", "track-1"}};
+    auto without = [&](const char* key) {
+        auto params = full;
+        params.erase(key);
+        return params;
+    };
+    auto with = [&](const char* key, const char* value) {
+        auto params = full;
+        params[key] = value;
+        return params;
+    };
+    const std::vector<SCase> cases{
+        {EPDB_CANCEL, full, false},
+        {EPDB_OK, without("m_sPassword"), false},
+        {EPDB_OK, without("m_llContainerCode"), false},
+        {EPDB_OK, with("m_llContainerCode", "12; DROP"), false},
+        {EPDB_OK, with("m_iSeatIndex", "x"), false},
+        {EPDB_OK, full, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "button " << c.button << " params " << c.params.size());
+        const size_t before = m_Parent.Sent().size();
+        Result(Ask(EPokerModules(2090), EPDM_MODAL), c.button, c.params);
+        EXPECT_EQ(m_Parent.Sent().size() - before, c.sent ? 1u : 0u);
+    }
+    auto* authorize = dynamic_cast<CPokerSendAuthorizeRequest*>(m_Parent.Sent().back().get());
+    ASSERT_NE(authorize, nullptr);
+    EXPECT_EQ(authorize->GetPassword(), "s3cret");
+    EXPECT_EQ(authorize->GetTableCode(), 9000000001LL);
+    EXPECT_EQ(authorize->GetGroupCode(), 12);
+    EXPECT_EQ(authorize->GetSeatIndex(), 4);
+    EXPECT_EQ(authorize->GetClientTrackingID(), "track-1");
+    EXPECT_EQ(authorize->GetModuleIdentity()->m_eModuleType, EPM_DIALOG_MANAGER);
+}
+
+TEST_F(DialogManagerTest, PlayerHudsAreFoundShownAndClosedBySeat)
+{
+    auto askHud = [&](const char* seat) {
+        CPokerSharedPointer<CCreatePokerDialogNotification> request(
+            CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPokerModules(300), 77));
+        request->SetDialogId(EPM_DIALOG_PLAYER_HUD);
+        request->SetDialogParams({{"seat_index", seat}});
+        m_pManager->Notify(request, false);
+        Settle();
+    };
+    auto hudRequest = [&](EPokerNotifications id, int seat, bool all) {
+        CPokerSharedPointer<CPlayerHudDialogNotification> request(
+            CPlayerHudDialogNotification::Construct(id, EPokerModules(300), 77));
+        request->SetSeatIndex(seat);
+        request->SetAllDialogs(all);
+        m_pManager->Notify(request, false);
+        Settle();
+    };
+    auto huds = [&] {
+        std::vector<int> seats;
+        for (int id : m_pManager->GetDialogIds()) {
+            if (auto* hud = dynamic_cast<CTablePlayerHudDialog*>(m_pManager->GetDialogFromMap(id).get()))
+                seats.push_back(hud->GetSeatIndex());
+        }
+        return seats;
+    };
+    // Without a seat no HUD is made and no id is spent.
+    const int next = m_pManager->TransformToIdentity(kPlain) & 0x7FFF;
+    askHud("0");
+    askHud("");
+    EXPECT_TRUE(huds().empty());
+    EXPECT_EQ(m_pManager->TransformToIdentity(kPlain) & 0x7FFF, next + 1);
+
+    askHud("3");
+    askHud("5");
+    EXPECT_EQ(huds(), (std::vector<int>{3, 5}));
+    // Seat 3 has a HUD: shown again, nothing asked; seat 4 has none: asked.
+    hudRequest(EPN_PLAYER_HUD_REQUEST_OPEN, 3, false);
+    EXPECT_EQ(m_Parent.First<CPlayerHudDialogNotification>(EPN_PLAYER_HUD_CHECK_OPEN), nullptr);
+    hudRequest(EPN_PLAYER_HUD_REQUEST_OPEN, 4, false);
+    auto* check = m_Parent.First<CPlayerHudDialogNotification>(EPN_PLAYER_HUD_CHECK_OPEN);
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->GetSeatIndex(), 4);
+
+    // Seat 0 without the all flag closes nothing; a seat closes its HUD.
+    hudRequest(EPN_PLAYER_HUD_REQUEST_CLOSE, 0, false);
+    EXPECT_EQ(huds().size(), 2u);
+    hudRequest(EPN_PLAYER_HUD_REQUEST_CLOSE, 5, false);
+    EXPECT_EQ(huds(), (std::vector<int>{3}));
+    askHud("6");
+    hudRequest(EPN_PLAYER_HUD_REQUEST_CLOSE, 0, true);
+    EXPECT_TRUE(huds().empty());
+    // Each HUD that went told the table.
+    const std::vector<int> ids = m_Parent.NotifiedIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), int(EPN_PLAYER_HUD_CLOSED)), 3);
 }
