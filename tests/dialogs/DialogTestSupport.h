@@ -12,6 +12,9 @@
 #include "platform/ResourcesDir.h"
 #include "tests/support/TestWait.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -251,4 +254,34 @@ inline QStringList UntranslatedOrClippedTexts(QQuickWindow* window)
     };
     walk(window->contentItem());
     return faults;
+}
+
+// The controller of the first open dialog of a type, once its window is on
+// screen; null when none came within the limit.
+template <class Gui, class Manager>
+Gui* WaitForDialogWindow(const Manager& manager, EPokerModules type, int timeoutMs = 10000)
+{
+    Gui* gui = nullptr;
+    WaitUntil([&] {
+        gui = nullptr;
+        for (int id : manager.GetDialogIds()) {
+            if (Manager::TransformFromIdentity(id) != type)
+                continue;
+            if (const auto dialog = manager.GetDialogFromMap(id))
+                gui = dynamic_cast<Gui*>(dialog->GetGuiLayer());
+            if (gui)
+                break;
+        }
+        return gui && gui->GetWindow() && gui->GetWindow()->isVisible();
+    }, timeoutMs);
+    return gui;
+}
+
+// Saves a dialog window as build/screenshots/<name>.png.
+inline bool SaveDialogScreenshot(QQuickWindow* window, const char* name)
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+    QDir().mkpath(dir);
+    const QImage shot = window->grabWindow();
+    return !shot.isNull() && shot.save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
