@@ -656,7 +656,7 @@ void CPokerDialogManager::CreatePokerDialog(TRequest request)
     default:
         if (request->GetDialogId() == EPM_UNKNOWN)
             return;
-        if (!CreateTableDialog(request))
+        if (!CreateTableDialog(request) && !CreateTournamentOrNotesDialog(request))
             MakeDialog(request, requesterCode);
         break;
     }
@@ -707,7 +707,8 @@ void CPokerDialogManager::HandlePokerDialogResult(TNotification result)
         NotifyParent(result, true);
         break;
     default:
-        if (HandleTableDialogResult(*answer, type, button))
+        if (HandleTableDialogResult(*answer, type, button)
+            || HandleTournamentOrNotesDialogResult(*answer, type, button))
             break;
         // Types without an answer of their own: the result is dropped.
         break;

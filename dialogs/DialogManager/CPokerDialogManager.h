@@ -150,6 +150,26 @@ protected:
     void ProcessPlayerHudRequestOpenDialogNotification(const TNotification& request);
     void ProcessPlayerHudRequestCloseDialogNotification(const TNotification& request);
 
+    // Creators and answer of the tournament table dialogs.
+    void CreateFlightTournamentDialog(TRequest request);
+    void CreateTournamentConfirmDealDialog(TRequest request);
+    void CreateTourRematchDialog(TRequest request);
+    void CreateTournamentTableShootOutFailSafeDialog(TRequest request);
+    void HandleTableFailSafeShootOutResult(int button);
+
+    // Creators and answers of the player notes dialogs.
+    void CreateAddPlayerNoteDialog(TRequest request);
+    void CreatePlayerNoteLabelsDialog(TRequest request);
+    void CreateEditLabelDialog(TRequest request);
+    void CreateDeletePlayerNoteLabelDialog(TRequest request);
+    void HandleEditLabelDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleDeletePlayerNoteLabelDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleDeletePlayerNoteDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandlePlayerNoteLabelsDialogResult();
+    bool CreateTournamentOrNotesDialog(TRequest request);
+    bool HandleTournamentOrNotesDialogResult(const CPokerDialogResultNotification& result, EPokerModules type,
+                                             int button);
+
     // A "don't show again" choice kept as a client setting (write-data 1).
     void WriteDontShowSetting(const char* key) const;
     // The parent's SendData, when there is a parent.

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -138,6 +139,7 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         const int id = NotificationIdOf(p);
         m_ids.push_back(id);
+        m_last[id] = p;
         if (id == EPN_SHOW_MODULE)
             m_bVisible = true;
         else if (id == EPN_HIDE_MODULE)
@@ -158,6 +160,14 @@ public:
         const std::vector<int> ids = Ids();
         return int(std::count(ids.begin(), ids.end(), id));
     }
+    // The last notification of that id, cast; null when none arrived.
+    template <class T>
+    T* Last(int id) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_last.find(id);
+        return it == m_last.end() ? nullptr : dynamic_cast<T*>(it->second.get());
+    }
     bool IsVisible() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -167,6 +177,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::vector<int> m_ids;
+    std::map<int, CPokerSharedPointer<RIraviShareCommunication>> m_last;
     bool m_bVisible = false;
 };
 

@@ -6,6 +6,7 @@
 #include "dialogs/PlayerHud/CTablePlayerHudDialog.h"
 #include "notifications/DataObjects/SendDataClasses.h"
 #include "notifications/Dialogs/CPlayerHudDialogNotification.h"
+#include "notifications/Table/TableSideNotifications.h"
 #include "notifications/Dialogs/CBuyInChipsRequestDataNotification.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/Dialogs/CDialogAnswerNotification.h"
@@ -735,4 +736,104 @@ TEST_F(DialogManagerTest, PlayerHudsAreFoundShownAndClosedBySeat)
     // Each HUD that went told the table.
     const std::vector<int> ids = m_Parent.NotifiedIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), int(EPN_PLAYER_HUD_CLOSED)), 3);
+}
+
+// A deal or a fail-safe notice is never open twice: a later request updates
+// the open dialog with what it carries.
+TEST_F(DialogManagerTest, TournamentDealAndFailSafeRequestsUpdateTheOpenDialog)
+{
+    auto ask = [&](int type, const std::map<std::string, std::string>& params) {
+        CPokerSharedPointer<CCreatePokerDialogNotification> request(
+            CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPokerModules(300), 77));
+        request->SetDialogId(EPokerModules(type));
+        request->SetDialogParams(params);
+        m_pManager->Notify(request, false);
+        Settle();
+    };
+    auto count = [&](int type) {
+        int n = 0;
+        for (int id : m_pManager->GetDialogIds())
+            n += int(CPokerDialogManager::TransformFromIdentity(id)) == type;
+        return n;
+    };
+    ask(2081, {{"playersList", "a,b"}});
+    const int deal = m_pManager->FindDialogTransformedId(2081);
+    ASSERT_NE(Made(deal), nullptr);
+    ask(2081, {{"bAllOtherAccepted", "true"}, {"playersList", "a,b,c"}, {"unrelated", "x"}});
+    EXPECT_EQ(count(2081), 1);
+    auto* update = Made(deal)->Last<CPokerDialogUpdateNotification>(601);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->GetUpdateParams(), (TDialogParams{{"eSelfTournamentDealConfirmChoiceType", ""},
+                                                        {"bAllOtherAccepted", "true"},
+                                                        {"bOtherPlayerDeclined", ""},
+                                                        {"playersList", "a,b,c"}}));
+
+    ask(2083, {});
+    const int failSafe = m_pManager->FindDialogTransformedId(2083);
+    ASSERT_NE(Made(failSafe), nullptr);
+    ask(2083, {{"m_iHandCounter", "4"}});
+    EXPECT_EQ(count(2083), 1);
+    auto* hands = Made(failSafe)->Last<CPokerDialogUpdateNotification>(601);
+    ASSERT_NE(hands, nullptr);
+    EXPECT_EQ(hands->GetUpdateTags(), (TDialogParams{{"m_iHandCounter", "4"}}));
+
+    // Only sitting back in answers the fail-safe notice.
+    Result(failSafe, EPDB_CLOSE);
+    EXPECT_EQ(m_Parent.First<CDialogAnswerNotification>(650), nullptr);
+    ask(2083, {});
+    Result(m_pManager->FindDialogTransformedId(2083), EPDB_SIT_BACK_IN);
+    auto* back = m_Parent.First<CDialogAnswerNotification>(650);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetParams().at("iAction"), "9");
+}
+
+TEST_F(DialogManagerTest, PlayerNotesAnswersAndOneLabelEditorAtATime)
+{
+    // Opening the editor closes a delete confirmation, and the other way round.
+    const int confirm = Ask(EPokerModules(2047), EPDM_NON_MODAL_WITH_PARENT);
+    const int editor = Ask(EPokerModules(2045), EPDM_NON_MODAL_WITH_PARENT);
+    EXPECT_FALSE(m_pManager->IsDialogExistingIntheMap(confirm));
+    Ask(EPokerModules(2047), EPDM_NON_MODAL_WITH_PARENT);
+    EXPECT_FALSE(m_pManager->IsDialogExistingIntheMap(editor));
+
+    struct SCase
+    {
+        int type;
+        int button;
+        std::map<std::string, std::string> params;
+        std::map<std::string, std::string> sent; // empty: nothing sent
+        int id;
+    };
+    const std::vector<SCase> cases{
+        {2045, EPDB_OK, {{"llLabelId", "12"}, {"sLabelName", "fish"}, {"sLabelColor", "#ff0000"}, {"iEditActionType", "5"}},
+         {{"llLabelId", "12"}, {"sLabelName", "fish"}, {"sLabelColor", "#ff0000"}, {"iEditActionType", "5"}}, 560},
+        {2045, EPDB_OK, {{"sLabelName", "new"}},
+         {{"llLabelId", "-1"}, {"sLabelName", "new"}, {"sLabelColor", ""}, {"iEditActionType", "-1"}}, 560},
+        {2045, EPDB_CANCEL, {{"llLabelId", "12"}}, {}, 560},
+        {2047, EPDB_OK, {{"llLabelId", "7"}, {"sLabelName", "kept?"}},
+         {{"llLabelId", "7"}, {"sLabelName", ""}, {"sLabelColor", ""}, {"iEditActionType", "3"}}, 560},
+        {2047, EPDB_CANCEL, {{"llLabelId", "7"}}, {}, 560},
+        {2046, EPDB_OK, {{"sNickname", "RiverRat"}}, {{"sNickname", "RiverRat"}}, 558},
+        {2046, EPDB_CANCEL, {{"sNickname", "RiverRat"}}, {}, 558},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        const size_t before = m_Parent.Notified().size();
+        Result(Ask(EPokerModules(c.type), EPDM_NON_MODAL_WITH_PARENT), c.button, c.params);
+        const auto all = m_Parent.Notified();
+        if (c.sent.empty()) {
+            EXPECT_EQ(all.size(), before);
+            continue;
+        }
+        ASSERT_EQ(all.size(), before + 1);
+        EXPECT_EQ(NotificationIdOf(all.back().p), c.id);
+        EXPECT_TRUE(all.back().up);
+        EXPECT_EQ(dynamic_cast<CDialogAnswerNotification*>(all.back().p.get())->GetParams(), c.sent);
+    }
+
+    // Closing the labels list closes its editor.
+    const int labels = Ask(EPokerModules(2048), EPDM_NON_MODAL_WITH_PARENT);
+    const int open = Ask(EPokerModules(2045), EPDM_NON_MODAL_WITH_PARENT);
+    Result(labels, EPDB_CANCEL);
+    EXPECT_FALSE(m_pManager->IsDialogExistingIntheMap(open));
 }
