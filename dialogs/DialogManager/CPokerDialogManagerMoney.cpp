@@ -119,6 +119,16 @@ void CPokerDialogManager::CreateAutoTopUpDialog(TRequest request)
     dialog->Notify(request, false);
 }
 
+void CPokerDialogManager::WriteDontShowSetting(const char* key) const
+{
+    CPokerSharedPointer<CPokerApplySettingWriteData> setting(
+        CPokerApplySettingWriteData::Construct(EPWD_APPLY_SETTING, GetModuleIdentity()->m_eModuleType,
+                                               GetModuleIdentity()->m_ullModuleCode));
+    setting->SetSettingKey(key);
+    setting->SetSettingValue("true");
+    WriteParent(setting);
+}
+
 void CPokerDialogManager::CreateOutOfMoneyDialog(TRequest request)
 {
     request->SetDialogTitle("my_poker_out_of_money_title_txt");
@@ -302,15 +312,10 @@ void CPokerDialogManager::HandleTableFeaturesDialogResult(const CPokerDialogResu
     // "Don't show again" keeps the table from asking for the features shown.
     if (!result.GetFlag("m_bChecked"))
         return;
-    const EPokerModules self = GetModuleIdentity()->m_eModuleType;
-    const unsigned long long code = GetModuleIdentity()->m_ullModuleCode;
     for (const auto& [shown, key] : {std::pair{"bShowRITInfo", "DontShowSupportRITDialog"},
                                      std::pair{"bShowAICTInfo", "DontShowSupportAICTDialog"}}) {
-        if (!result.GetFlag(shown))
-            continue;
-        CPokerSharedPointer<CPokerApplySettingWriteData> setting(new CPokerApplySettingWriteData(self, code));
-        setting->SetSetting(key, "true");
-        WriteParent(setting);
+        if (result.GetFlag(shown))
+            WriteDontShowSetting(key);
     }
 }
 

@@ -12,7 +12,6 @@
 #include "notifications/DataObjects/SendDataClasses.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/Dialogs/CDialogAnswerNotification.h"
-#include "notifications/Dialogs/CDialogWriteData.h"
 #include "notifications/Dialogs/CForceCloseDialogNotification.h"
 #include "notifications/Dialogs/CPlayerHudDialogNotification.h"
 #include "notifications/Dialogs/CPokerDialogResultNotification.h"
@@ -101,14 +100,6 @@ CPokerSharedPointer<CDialogAnswerNotification> Answer(EPokerNotifications id, EP
 } // namespace
 
 // --- Shared steps ---------------------------------------------------------------
-
-void CPokerDialogManager::WriteDontShowSetting(const char* key) const
-{
-    CPokerSharedPointer<CPokerApplySettingWriteData> setting(
-        new CPokerApplySettingWriteData(GetModuleIdentity()->m_eModuleType, GetModuleIdentity()->m_ullModuleCode));
-    setting->SetSetting(key, "true");
-    WriteParent(setting);
-}
 
 void CPokerDialogManager::SendParent(TNotification p) const
 {

@@ -305,7 +305,9 @@ void CTablePreferencesDialog::Command(CPokerSharedPointer<RIraviShareCommunicati
     if (!m_pParent || choice->GetParams().empty())
         return;
     CPokerSharedPointer<CPokerApplySettingWriteData> setting(
-        new CPokerApplySettingWriteData(m_sModuleIdentity.m_eModuleType, m_sModuleIdentity.m_ullModuleCode));
-    setting->SetSetting(choice->GetParams().begin()->first, choice->GetParams().begin()->second);
+        CPokerApplySettingWriteData::Construct(EPWD_APPLY_SETTING, m_sModuleIdentity.m_eModuleType,
+                                               m_sModuleIdentity.m_ullModuleCode));
+    setting->SetSettingKey(choice->GetParams().begin()->first);
+    setting->SetSettingValue(choice->GetParams().begin()->second);
     m_pParent->WriteData(setting);
 }

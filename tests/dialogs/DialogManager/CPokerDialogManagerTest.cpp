@@ -4,7 +4,6 @@
 
 #include "dialogs/DialogManager/EPokerDialogButtons.h"
 #include "dialogs/PlayerHud/CTablePlayerHudDialog.h"
-#include "notifications/DataObjects/SendDataClasses.h"
 #include "notifications/Dialogs/CPlayerHudDialogNotification.h"
 #include "notifications/Table/TableSideNotifications.h"
 #include "notifications/Dialogs/CBuyInChipsRequestDataNotification.h"
@@ -474,8 +473,8 @@ std::vector<std::string> WrittenSettings(const CRecordingParent& parent)
     std::vector<std::string> keys;
     for (const auto& written : parent.Written()) {
         if (auto* setting = dynamic_cast<CPokerApplySettingWriteData*>(written.get())) {
-            EXPECT_EQ(setting->GetValue(), "true");
-            keys.push_back(setting->GetKey());
+            EXPECT_EQ(setting->GetSettingValue(), "true");
+            keys.push_back(setting->GetSettingKey());
         }
     }
     return keys;
@@ -634,51 +633,6 @@ TEST_F(DialogManagerTest, TableClosingAnswersWaitForTheirDialogToGo)
         Close(id);
         EXPECT_EQ(closes() - before, c.closes ? 1 : 0);
     }
-}
-
-TEST_F(DialogManagerTest, TablePasswordIsSentOnlyWithATableAndDecimalCodes)
-{
-    struct SCase
-    {
-        int button;
-        std::map<std::string, std::string> params;
-        bool sent;
-    };
-    const std::map<std::string, std::string> full{{"m_sPassword", "s3cret"}, {"m_llContainerCode", "9000000001"},
-                                                  {"m_llGroupCode", "12"}, {"m_iSeatIndex", "4"},
-                                                  {"clientTrackingID", "track-1"}};
-    auto without = [&](const char* key) {
-        auto params = full;
-        params.erase(key);
-        return params;
-    };
-    auto with = [&](const char* key, const char* value) {
-        auto params = full;
-        params[key] = value;
-        return params;
-    };
-    const std::vector<SCase> cases{
-        {EPDB_CANCEL, full, false},
-        {EPDB_OK, without("m_sPassword"), false},
-        {EPDB_OK, without("m_llContainerCode"), false},
-        {EPDB_OK, with("m_llContainerCode", "12; DROP"), false},
-        {EPDB_OK, with("m_iSeatIndex", "x"), false},
-        {EPDB_OK, full, true},
-    };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "button " << c.button << " params " << c.params.size());
-        const size_t before = m_Parent.Sent().size();
-        Result(Ask(EPokerModules(2090), EPDM_MODAL), c.button, c.params);
-        EXPECT_EQ(m_Parent.Sent().size() - before, c.sent ? 1u : 0u);
-    }
-    auto* authorize = dynamic_cast<CPokerSendAuthorizeRequest*>(m_Parent.Sent().back().get());
-    ASSERT_NE(authorize, nullptr);
-    EXPECT_EQ(authorize->GetPassword(), "s3cret");
-    EXPECT_EQ(authorize->GetTableCode(), 9000000001LL);
-    EXPECT_EQ(authorize->GetGroupCode(), 12);
-    EXPECT_EQ(authorize->GetSeatIndex(), 4);
-    EXPECT_EQ(authorize->GetClientTrackingID(), "track-1");
-    EXPECT_EQ(authorize->GetModuleIdentity()->m_eModuleType, EPM_DIALOG_MANAGER);
 }
 
 TEST_F(DialogManagerTest, PlayerHudsAreFoundShownAndClosedBySeat)

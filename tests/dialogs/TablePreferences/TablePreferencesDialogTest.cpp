@@ -147,8 +147,8 @@ TEST_F(TablePreferencesDialogTest, TheStoredChoiceIsCheckedAndAClickIsStored)
     ASSERT_TRUE(WaitUntil([&] { return !m_Table.Written().empty(); }));
     auto* setting = dynamic_cast<CPokerApplySettingWriteData*>(m_Table.Written().front().get());
     ASSERT_NE(setting, nullptr);
-    EXPECT_EQ(setting->GetKey(), "runItTwiceType");
-    EXPECT_EQ(setting->GetValue(), "1");
+    EXPECT_EQ(setting->GetSettingKey(), "runItTwiceType");
+    EXPECT_EQ(setting->GetSettingValue(), "1");
     EXPECT_EQ(data->GetSelectedOptionText(), QStringLiteral("common_by_hand_txt"));
     EXPECT_TRUE(m_pQml->Warnings().isEmpty()) << m_pQml->Warnings().join(QStringLiteral("\n")).toStdString();
 }
