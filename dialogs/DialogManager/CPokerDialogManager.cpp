@@ -218,8 +218,10 @@ void CPokerDialogManager::HandleQueueNotification(TNotification p)
         for (int type = EPM_DIALOG_TABLE_PREFERENCES_FIRST; type <= EPM_DIALOG_TABLE_PREFERENCES_LAST; ++type)
             NotifyDialogByRealId(EPokerModules(type), p, false);
         break;
+    case 191: // the lobby opens a section a dialog asked for
+        NotifyParent(p, false);
+        break;
     case 141:
-    case 191:
     case 501:
     case 502:
     case 654:
@@ -653,6 +655,10 @@ void CPokerDialogManager::CreatePokerDialog(TRequest request)
     case EPM_DIALOG_GAME_TIME_LIMIT_CONFIRM:
         CreateGameTimeLimitConfirmDialog(request);
         break;
+    case EPM_DIALOG_BONUS_ISSUED:
+    case EPM_DIALOG_TOKEN_ISSUED:
+        CreateBonusTokenRecievedPopupDialog(request);
+        break;
     default:
         if (request->GetDialogId() == EPM_UNKNOWN)
             return;
@@ -702,6 +708,10 @@ void CPokerDialogManager::HandlePokerDialogResult(TNotification result)
         break;
     case EPM_DIALOG_TABLE_FEATURES:
         HandleTableFeaturesDialogResult(*answer);
+        break;
+    case EPM_DIALOG_BONUS_ISSUED:
+    case EPM_DIALOG_TOKEN_ISSUED:
+        HandleBonusTokenIssuedDialogResult(*answer, type);
         break;
     case 2030:
         NotifyParent(result, true);

@@ -170,6 +170,10 @@ protected:
     bool HandleTournamentOrNotesDialogResult(const CPokerDialogResultNotification& result, EPokerModules type,
                                              int button);
 
+    // Creator and answer of the bonus and token pop-ups.
+    void CreateBonusTokenRecievedPopupDialog(TRequest request);
+    void HandleBonusTokenIssuedDialogResult(const CPokerDialogResultNotification& result, EPokerModules type);
+
     // A "don't show again" choice kept as a client setting (write-data 1).
     void WriteDontShowSetting(const char* key) const;
     // The parent's SendData, when there is a parent.

@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>txt_dialog_bonus_recieved_text_txt</source>
-        <translation>You have received a bonus.</translation>
+        <translation>Congratulations! You have received:{@BonusValue}</translation>
     </message>
     <message>
         <source>txt_dialog_token_recieved_title_txt</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>txt_dialog_tokens_recieved_text_txt</source>
-        <translation>You have received tokens.</translation>
+        <translation>Congratulations! You have received{@BonusValue}.</translation>
     </message>
     <message>
         <source>bonus_release_confirm_dlg_title_txt</source>
@@ -730,6 +730,18 @@
     <message>
         <source>small_blind_txt</source>
         <translation>SB</translation>
+    </message>
+    <message>
+        <source>btn_my_bonuses_txt</source>
+        <translation>My bonuses</translation>
+    </message>
+    <message>
+        <source>btn_my_tokens_txt</source>
+        <translation>My tokens</translation>
+    </message>
+    <message>
+        <source>txt_table_shootout_failsafe</source>
+        <translation>The shoot-out table will be played on. Press I'm back to keep playing.</translation>
     </message>
 </context>
 </TS>
