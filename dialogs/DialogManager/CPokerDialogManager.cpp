@@ -214,6 +214,9 @@ void CPokerDialogManager::HandleQueueNotification(TNotification p)
     case EPN_PLAYER_HUD_REQUEST_CLOSE:
         ProcessPlayerHudRequestCloseDialogNotification(p);
         break;
+    case 626:
+        HandleRememberBuyinChipsDialogData(p);
+        break;
     case 311: // the client settings, for the table preferences dialogs
         for (int type = EPM_DIALOG_TABLE_PREFERENCES_FIRST; type <= EPM_DIALOG_TABLE_PREFERENCES_LAST; ++type)
             NotifyDialogByRealId(EPokerModules(type), p, false);

@@ -170,6 +170,11 @@ protected:
     bool HandleTournamentOrNotesDialogResult(const CPokerDialogResultNotification& result, EPokerModules type,
                                              int button);
 
+    // The buy chips dialog's remembered buy-in (626), kept in the table pool settings.
+    void HandleRememberBuyinChipsDialogData(const TNotification& notification);
+    // Logs the player out (669 up) for the answer of a session dialog.
+    void HandleClientLogout(int reason);
+
     // Creator and answer of the bonus and token pop-ups.
     void CreateBonusTokenRecievedPopupDialog(TRequest request);
     void HandleBonusTokenIssuedDialogResult(const CPokerDialogResultNotification& result, EPokerModules type);

@@ -15,6 +15,7 @@
 #include "notifications/Dialogs/CDialogAnswerNotification.h"
 #include "notifications/Dialogs/CDialogWriteData.h"
 #include "notifications/Dialogs/CPokerDialogResultNotification.h"
+#include "notifications/Dialogs/CRememberBuyInNotification.h"
 #include "notifications/ModuleTree/CCloseModuleNotification.h"
 
 #include <cmath>
@@ -325,4 +326,31 @@ void CPokerDialogManager::CreateGameTimeLimitConfirmDialog(TRequest request)
     TDialog dialog(new CGameTimeLimitConfirmDialog(this, id, request->GetModuleIdentity()->m_ullModuleCode));
     InsertCreatedDialog(dialog, id, request->GetModality());
     dialog->Notify(request, false);
+}
+
+void CPokerDialogManager::HandleRememberBuyinChipsDialogData(const TNotification& notification)
+{
+    auto* remember = dynamic_cast<CRememberBuyInNotification*>(notification.get());
+    if (!remember)
+        return;
+    // Not a usable amount: nothing is remembered rather than a broken value.
+    const double amount = remember->GetAmount();
+    const bool keep = remember->GetRemember() && std::isfinite(amount) && amount > 0 && amount <= 1e15;
+    // One object per setting: the receiver may read it after the next write.
+    const std::vector<std::pair<const char*, std::string>> settings{
+        {"m_llSavedBuyIn", keep ? std::to_string(amount) : "0"}, {"m_bRememberBuyIn", keep ? "true" : "false"}};
+    for (const auto& [key, value] : settings) {
+        CPokerSharedPointer<CSaveTablePoolSettingNotification> setting(new CSaveTablePoolSettingNotification(
+            GetModuleIdentity()->m_eModuleType, GetModuleIdentity()->m_ullModuleCode));
+        setting->SetSetting(key, value);
+        WriteParent(setting);
+    }
+}
+
+void CPokerDialogManager::HandleClientLogout(int reason)
+{
+    auto logout = CPokerSharedPointer<CPokerClientLogoutNotification>(
+        CPokerClientLogoutNotification::Construct(EPokerNotifications(669), EPokerModules(0), 0));
+    logout->SetLogoutReason(reason);
+    NotifyParent(logout, true);
 }

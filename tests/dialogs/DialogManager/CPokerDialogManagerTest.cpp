@@ -5,6 +5,7 @@
 #include "dialogs/DialogManager/EPokerDialogButtons.h"
 #include "dialogs/PlayerHud/CTablePlayerHudDialog.h"
 #include "notifications/Dialogs/CPlayerHudDialogNotification.h"
+#include "notifications/Dialogs/CRememberBuyInNotification.h"
 #include "notifications/Table/TableSideNotifications.h"
 #include "notifications/Dialogs/CBuyInChipsRequestDataNotification.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <memory>
@@ -790,4 +792,35 @@ TEST_F(DialogManagerTest, PlayerNotesAnswersAndOneLabelEditorAtATime)
     const int open = Ask(EPokerModules(2045), EPDM_NON_MODAL_WITH_PARENT);
     Result(labels, EPDB_CANCEL);
     EXPECT_FALSE(m_pManager->IsDialogExistingIntheMap(open));
+}
+
+TEST_F(DialogManagerTest, RememberedBuyInIsKeptOnlyWithAUsableAmount)
+{
+    struct SCase
+    {
+        bool remember;
+        double amount;
+        std::vector<std::pair<std::string, std::string>> written;
+    };
+    const std::vector<SCase> cases{
+        {true, 25.5, {{"m_llSavedBuyIn", "25.500000"}, {"m_bRememberBuyIn", "true"}}},
+        {false, 25.5, {{"m_llSavedBuyIn", "0"}, {"m_bRememberBuyIn", "false"}}},
+        {true, -3, {{"m_llSavedBuyIn", "0"}, {"m_bRememberBuyIn", "false"}}},
+        {true, std::nan(""), {{"m_llSavedBuyIn", "0"}, {"m_bRememberBuyIn", "false"}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.remember << " " << c.amount);
+        CRecordingParent parent;
+        CPokerDialogManager manager(&parent, 5);
+        manager.Notify(CPokerSharedPointer<RIraviShareCommunication>(
+                           CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0)),
+                       false);
+        CPokerSharedPointer<CRememberBuyInNotification> remember(
+            CRememberBuyInNotification::Construct(EPokerNotifications(626), EPM_DIALOG_BUY_CHIPS, 5));
+        remember->SetRemember(c.remember);
+        remember->SetAmount(c.amount);
+        manager.Notify(remember, false);
+        ASSERT_TRUE(WaitUntil([&] { return parent.Written().size() >= 2; }));
+        EXPECT_EQ(PoolSettings(parent), c.written);
+    }
 }
