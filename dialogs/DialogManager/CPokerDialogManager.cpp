@@ -665,7 +665,7 @@ void CPokerDialogManager::CreatePokerDialog(TRequest request)
     default:
         if (request->GetDialogId() == EPM_UNKNOWN)
             return;
-        if (!CreateTableDialog(request) && !CreateTournamentOrNotesDialog(request))
+        if (!CreateTableDialog(request) && !CreateTournamentOrNotesDialog(request) && !CreateSessionDialog(request))
             MakeDialog(request, requesterCode);
         break;
     }
@@ -721,7 +721,8 @@ void CPokerDialogManager::HandlePokerDialogResult(TNotification result)
         break;
     default:
         if (HandleTableDialogResult(*answer, type, button)
-            || HandleTournamentOrNotesDialogResult(*answer, type, button))
+            || HandleTournamentOrNotesDialogResult(*answer, type, button)
+            || HandleSessionDialogResult(*answer, type, button))
             break;
         // Types without an answer of their own: the result is dropped.
         break;

@@ -170,6 +170,23 @@ protected:
     bool HandleTournamentOrNotesDialogResult(const CPokerDialogResultNotification& result, EPokerModules type,
                                              int button);
 
+    // Creators and answers of the session dialogs.
+    void CreateLobbyDialog(TRequest request);
+    void CreateLoginErrorDialog(TRequest request);
+    void CreateLogoutDialog(TRequest request);
+    void CreateChangeNicknameDialog(TRequest request);
+    void CreateChangedNicknameWelcomePopup(TRequest request);
+    void CreateTermsAndConditionsDialog(TRequest request);
+    void HandleLogoutResult(int button);
+    void HandleForceDialogResult(int button);
+    void HandleInactivityTimerDialogResult(int button);
+    void HandleChangeNicknameDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleChangeNicknameWelcomePopupResult(const CPokerDialogResultNotification& result, int button);
+    void HandleTCDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleLoginTCDialogResult(int button);
+    bool CreateSessionDialog(TRequest request);
+    bool HandleSessionDialogResult(const CPokerDialogResultNotification& result, EPokerModules type, int button);
+
     // The buy chips dialog's remembered buy-in (626), kept in the table pool settings.
     void HandleRememberBuyinChipsDialogData(const TNotification& notification);
     // Logs the player out (669 up) for the answer of a session dialog.

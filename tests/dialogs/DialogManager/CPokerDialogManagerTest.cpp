@@ -824,3 +824,71 @@ TEST_F(DialogManagerTest, RememberedBuyInIsKeptOnlyWithAUsableAmount)
         EXPECT_EQ(PoolSettings(parent), c.written);
     }
 }
+
+// Session dialogs: logging out, the inactivity warning and nickname changes.
+TEST_F(DialogManagerTest, SessionDialogAnswersLogOutOrChangeTheNickname)
+{
+    using TIds = std::vector<std::pair<int, bool>>;
+    struct SCase
+    {
+        int type;
+        int button;
+        std::map<std::string, std::string> params;
+        TIds left; // notification id, sent up
+    };
+    const std::map<std::string, std::string> nickname{{"m_sChangedNickname", "RiverRat"},
+                                                      {"m_sCurrentNickname", "player1"},
+                                                      {"m_sComboCountry", "MT"},
+                                                      {"m_sDontShowLocation", "true"}};
+    const std::vector<SCase> cases{
+        {2053, EPDB_OK, {}, {{669, true}, {670, true}, {670, false}}},
+        {2053, EPDB_CANCEL, {}, {}},
+        {2054, EPDB_OK, {}, {{166, true}}},
+        {2054, EPDB_CANCEL, {}, {}},
+        {2094, EPDB_CONTINUE, {}, {{742, true}}},
+        {2094, EPDB_CANCEL, {}, {{669, true}, {269, true}, {190, true}, {594, true}}},
+        {2061, EPDB_OK, nickname, {{169, false}, {173, false}}},
+        {2061, EPDB_CANCEL, {{"do_not_logout_on_close", "1"}}, {{173, true}}},
+        {2061, EPDB_CANCEL, {}, {{154, false}, {669, true}, {173, false}}},
+        {2106, 0, {{"open_change_nickname", "1"}}, {{174, true}}},
+        {2106, EPDB_OK, {{"open_change_nickname", "1"}}, {{173, true}}},
+        {2062, EPDB_AGREE, nickname, {{169, false}}},
+        {2062, EPDB_CANCEL, nickname, {}},
+        {2115, EPDB_AGREE, {}, {{788, true}}},
+        {2115, EPDB_DISAGREE, {}, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        CRecordingParent parent;
+        CPokerDialogManager manager(&parent, 5);
+        manager.Notify(CPokerSharedPointer<RIraviShareCommunication>(
+                           CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0)),
+                       false);
+        CPokerSharedPointer<CPokerDialogResultNotification> result(CPokerDialogResultNotification::Construct(
+            EPN_DIALOG_RESULT, EPokerModules(manager.TransformToIdentity(EPokerModules(c.type))), 0));
+        result->SetButtonMask(c.button);
+        result->SetDialogParams(c.params);
+        manager.Notify(result, false);
+        ASSERT_TRUE(WaitUntil([&] { return result.UseCount() == 1; }));
+        TIds left;
+        for (const auto& entry : parent.Notified())
+            left.emplace_back(NotificationIdOf(entry.p), entry.up);
+        EXPECT_EQ(left, c.left);
+
+        if (c.type == 2094 && c.button == EPDB_CANCEL) {
+            // The player is told why, and logged out for inactivity.
+            EXPECT_NE(manager.FindDialogTransformedId(2055), 0);
+            EXPECT_EQ(parent.First<CPokerClientLogoutNotification>(669)->GetLogoutReason(), 3);
+            auto* logout = parent.First<CLogoutClientModuleNotification>(594);
+            EXPECT_TRUE(logout->GetInactivityLogout());
+            EXPECT_FALSE(logout->GetCreateForceLogoutDialog());
+        }
+        if (c.type == 2061 && c.button == EPDB_OK) {
+            auto* change = parent.First<CChangeNicknameRequestNotification>(169);
+            EXPECT_EQ(change->GetNewNickname(), "RiverRat");
+            EXPECT_EQ(change->GetCurrentNickname(), "player1");
+            EXPECT_EQ(change->GetCountryLocation(), "MT");
+            EXPECT_FALSE(change->GetShowLocation());
+        }
+    }
+}
