@@ -665,7 +665,8 @@ void CPokerDialogManager::CreatePokerDialog(TRequest request)
     default:
         if (request->GetDialogId() == EPM_UNKNOWN)
             return;
-        if (!CreateTableDialog(request) && !CreateTournamentOrNotesDialog(request) && !CreateSessionDialog(request))
+        if (!CreateTableDialog(request) && !CreateTournamentOrNotesDialog(request) && !CreateSessionDialog(request)
+            && !CreateLobbyGeneralDialog(request))
             MakeDialog(request, requesterCode);
         break;
     }
@@ -722,7 +723,8 @@ void CPokerDialogManager::HandlePokerDialogResult(TNotification result)
     default:
         if (HandleTableDialogResult(*answer, type, button)
             || HandleTournamentOrNotesDialogResult(*answer, type, button)
-            || HandleSessionDialogResult(*answer, type, button))
+            || HandleSessionDialogResult(*answer, type, button)
+            || HandleLobbyGeneralDialogResult(*answer, type, button))
             break;
         // Types without an answer of their own: the result is dropped.
         break;

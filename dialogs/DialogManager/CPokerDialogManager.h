@@ -14,6 +14,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -80,6 +81,9 @@ public:
     // Creation and answers.
     void CreatePokerDialog(TRequest request);
     void HandlePokerDialogResult(TNotification result);
+
+    // The text id of a server error code; empty for a code without one.
+    static std::string GetCommonErrorStringByErrCode(int code);
 
     // Snapshots, for inspection.
     std::list<int> GetModalList() const;
@@ -186,6 +190,19 @@ protected:
     void HandleLoginTCDialogResult(int button);
     bool CreateSessionDialog(TRequest request);
     bool HandleSessionDialogResult(const CPokerDialogResultNotification& result, EPokerModules type, int button);
+
+    // Creators and answers of the general lobby dialogs.
+    void CreateLobbyExitDialog(TRequest request);
+    void CreateLobbyRRExitDialog(TRequest request);
+    void CreateErrorSpecificDialog(TRequest request);
+    void HandleLobbyExitDialogResult(int button);
+    void HandleLobbyRRExitDialogResult(int button);
+    void HandleCasinoGamesExitResult(int button);
+    void ProcessErrorDialogCustomParams(const CPokerDialogResultNotification& result, EPokerModules type);
+    void HandleBaseDialogResult(int button);
+    void HandlePermissionDialogResult(int button);
+    bool CreateLobbyGeneralDialog(TRequest request);
+    bool HandleLobbyGeneralDialogResult(const CPokerDialogResultNotification& result, EPokerModules type, int button);
 
     // The buy chips dialog's remembered buy-in (626), kept in the table pool settings.
     void HandleRememberBuyinChipsDialogData(const TNotification& notification);

@@ -892,3 +892,43 @@ TEST_F(DialogManagerTest, SessionDialogAnswersLogOutOrChangeTheNickname)
         }
     }
 }
+
+TEST_F(DialogManagerTest, ServerErrorCodesChooseTheErrorText)
+{
+    EXPECT_EQ(CPokerDialogManager::GetCommonErrorStringByErrCode(2113), "txt_poker_table_beginnersonly");
+    EXPECT_EQ(CPokerDialogManager::GetCommonErrorStringByErrCode(8007), "txt_poker_container_not_found");
+    EXPECT_EQ(CPokerDialogManager::GetCommonErrorStringByErrCode(4242), "");
+}
+
+// Leaving the client and closing a table after an error happen only once the
+// dialog that asked has gone, in the order asked.
+TEST_F(DialogManagerTest, ExitAndErrorClosesWaitForTheirDialog)
+{
+    struct SCase
+    {
+        int type;
+        int button;
+        std::map<std::string, std::string> params;
+        std::vector<std::pair<int, unsigned long long>> onClose; // id, module code
+    };
+    const std::vector<SCase> cases{
+        {2051, EPDB_YES, {}, {{54, 0}}},
+        {2051, EPDB_NO, {}, {}},
+        {2146, 0x8000000, {}, {{54, 0}}},
+        {2146, EPDB_CANCEL, {}, {}},
+        {2033, EPDB_OK, {{"close_table_code", "5"}, {"close_application", "true"}}, {{EPN_CLOSE_MODULE, 5}, {54, 77}}},
+        {2033, EPDB_OK, {{"close_table_code", "-5"}, {"close_application", "1"}}, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        const int id = Ask(EPokerModules(c.type), EPDM_MODAL);
+        Result(id, c.button, c.params);
+        const size_t before = m_Parent.Notified().size();
+        Close(id);
+        std::vector<std::pair<int, unsigned long long>> got;
+        const auto all = m_Parent.Notified();
+        for (size_t i = before; i < all.size(); ++i)
+            got.emplace_back(NotificationIdOf(all[i].p), all[i].p->GetModuleIdentity()->m_ullModuleCode);
+        EXPECT_EQ(got, c.onClose);
+    }
+}
