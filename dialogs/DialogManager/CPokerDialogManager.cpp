@@ -666,7 +666,7 @@ void CPokerDialogManager::CreatePokerDialog(TRequest request)
         if (request->GetDialogId() == EPM_UNKNOWN)
             return;
         if (!CreateTableDialog(request) && !CreateTournamentOrNotesDialog(request) && !CreateSessionDialog(request)
-            && !CreateLobbyGeneralDialog(request))
+            && !CreateLobbyGeneralDialog(request) && !CreateResponsibleGamingDialog(request))
             MakeDialog(request, requesterCode);
         break;
     }
@@ -724,7 +724,8 @@ void CPokerDialogManager::HandlePokerDialogResult(TNotification result)
         if (HandleTableDialogResult(*answer, type, button)
             || HandleTournamentOrNotesDialogResult(*answer, type, button)
             || HandleSessionDialogResult(*answer, type, button)
-            || HandleLobbyGeneralDialogResult(*answer, type, button))
+            || HandleLobbyGeneralDialogResult(*answer, type, button)
+            || HandleResponsibleGamingDialogResult(*answer, type, button))
             break;
         // Types without an answer of their own: the result is dropped.
         break;

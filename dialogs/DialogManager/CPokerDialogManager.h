@@ -204,6 +204,19 @@ protected:
     bool CreateLobbyGeneralDialog(TRequest request);
     bool HandleLobbyGeneralDialogResult(const CPokerDialogResultNotification& result, EPokerModules type, int button);
 
+    // Creator and answers of the responsible-gaming dialogs.
+    void CreateShowRGExtendSessionDialog(TRequest request);
+    void HandleRGSessionDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleRGForceLogoutSessionDialogResult(const CPokerDialogResultNotification& result);
+    void HandleRGPanicConfirmationDialogResult(int button);
+    void HandleSelfExclusionConfirmationDialogResult(int button);
+    void HandleRealityCheckDialogResult(const CPokerDialogResultNotification& result);
+    void HandleTerminateSessionDialogResult(int button);
+    void HandleDowntimeManagementDialogResult(int button);
+    bool CreateResponsibleGamingDialog(TRequest request);
+    bool HandleResponsibleGamingDialogResult(const CPokerDialogResultNotification& result, EPokerModules type,
+                                             int button);
+
     // The buy chips dialog's remembered buy-in (626), kept in the table pool settings.
     void HandleRememberBuyinChipsDialogData(const TNotification& notification);
     // Logs the player out (669 up) for the answer of a session dialog.

@@ -932,3 +932,73 @@ TEST_F(DialogManagerTest, ExitAndErrorClosesWaitForTheirDialog)
         EXPECT_EQ(got, c.onClose);
     }
 }
+
+// Responsible gaming: every session-end answer reaches the server, the other
+// confirmations act only on their OK or Yes.
+TEST_F(DialogManagerTest, ResponsibleGamingAnswersReachTheServerOrCloseTheClient)
+{
+    struct SCase
+    {
+        int type;
+        int button;
+        std::map<std::string, std::string> params;
+        std::vector<int> up; // notifications sent up
+        int sent;            // requests for the server
+    };
+    const std::vector<SCase> cases{
+        {2074,
+         0x8000,
+         {{"m_bIsCashTable", "1"}, {"m_llGameCode", "88"}, {"m_llSessionCode", "9"}, {"m_iExtendTimeMinutes", "30"}},
+         {},
+         1},
+        {2074, EPDB_CANCEL, {{"m_llGameCode", "88"}}, {}, 1},
+        {2075, EPDB_OK, {{"m_llGameCode", "x"}}, {}, 1},
+        {2076, EPDB_OK, {}, {468}, 0},
+        {2076, EPDB_CANCEL, {}, {}, 0},
+        {2077, EPDB_OK, {}, {18}, 0},
+        {2077, EPDB_CANCEL, {}, {}, 0},
+        {2109, 0x10000000, {{"server_dialog_id", "RC-1"}}, {}, 1},
+        {2109, 0x10000, {{"server_dialog_id", "RC-1"}}, {9}, 1},
+        {2130, EPDB_YES, {}, {841}, 0},
+        {2130, EPDB_NO, {}, {}, 0},
+        {2154, EPDB_OK, {}, {9}, 0},
+        {2154, EPDB_CANCEL, {}, {}, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        CRecordingParent parent;
+        CPokerDialogManager manager(&parent, 5);
+        manager.Notify(CPokerSharedPointer<RIraviShareCommunication>(
+                           CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0)),
+                       false);
+        CPokerSharedPointer<CPokerDialogResultNotification> result(CPokerDialogResultNotification::Construct(
+            EPN_DIALOG_RESULT, EPokerModules(manager.TransformToIdentity(EPokerModules(c.type))), 0));
+        result->SetButtonMask(c.button);
+        result->SetDialogParams(c.params);
+        manager.Notify(result, false);
+        ASSERT_TRUE(WaitUntil([&] { return result.UseCount() == 1; }));
+        std::vector<int> up;
+        for (const auto& entry : parent.Notified()) {
+            EXPECT_TRUE(entry.up);
+            up.push_back(NotificationIdOf(entry.p));
+        }
+        EXPECT_EQ(up, c.up);
+        ASSERT_EQ(int(parent.Sent().size()), c.sent);
+        if (c.type == 2074 || c.type == 2075) {
+            auto* session = dynamic_cast<CPokerSendRGExtendLogoutRequest*>(parent.Sent().front().get());
+            ASSERT_NE(session, nullptr);
+            const bool extend = c.button == 0x8000;
+            EXPECT_EQ(session->GetExtendSession(), extend);
+            EXPECT_EQ(session->GetIsCashTable(), extend);
+            EXPECT_EQ(session->GetExtendTime(), extend ? 30 : 0);
+            EXPECT_EQ(session->GetSessionCode(), extend ? 9 : 0);
+            EXPECT_EQ(session->GetGameCode(), c.type == 2074 ? 88 : 0);
+        }
+        if (c.type == 2109) {
+            auto* check = dynamic_cast<CPokerSendRealityCheckRequest*>(parent.Sent().front().get());
+            ASSERT_NE(check, nullptr);
+            EXPECT_EQ(check->GetServerDialogID(), "RC-1");
+            EXPECT_EQ(check->GetStopPlaying(), c.button == 0x10000);
+        }
+    }
+}
