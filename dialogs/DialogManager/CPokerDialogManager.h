@@ -170,6 +170,14 @@ protected:
     void HandleDeletePlayerNoteLabelDialogResult(const CPokerDialogResultNotification& result, int button);
     void HandleDeletePlayerNoteDialogResult(const CPokerDialogResultNotification& result, int button);
     void HandlePlayerNoteLabelsDialogResult();
+    // Creators and answers of the tournament registration dialogs.
+    void CreateMergedEntriesDialog(TRequest request);
+    void CreateCloseMultiEntryTableDialog(TRequest request);
+    void HandleTicketRegisterConfirmationDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleTournamentRegisterConfirmationDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleTournamentPasswordDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleKalviraRegistrationDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleLRRegistrationDialogResult(const CPokerDialogResultNotification& result, int button);
     bool CreateTournamentOrNotesDialog(TRequest request);
     bool HandleTournamentOrNotesDialogResult(const CPokerDialogResultNotification& result, EPokerModules type,
                                              int button);

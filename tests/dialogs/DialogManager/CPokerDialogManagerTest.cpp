@@ -1002,3 +1002,77 @@ TEST_F(DialogManagerTest, ResponsibleGamingAnswersReachTheServerOrCloseTheClient
         }
     }
 }
+
+// Tournament registration answers: what each one asks of the lobby and the
+// tournament handlers, with the parameters the dialog carried.
+TEST_F(DialogManagerTest, TournamentRegistrationAnswersCarryTheRegistration)
+{
+    using TParams = std::map<std::string, std::string>;
+    struct SCase
+    {
+        int type;
+        int button;
+        TParams params;
+        std::vector<std::pair<int, TParams>> up; // id and the answer's parameters
+    };
+    const std::vector<SCase> cases{
+        {2112, EPDB_AGREE, {{"sClientTrackingID", "t-1"}, {"llTokenCode", "77"}},
+         {{382, {{"sClientTrackingID", "t-1"}, {"llTokenCode", "77"}, {"iRegistrationMethod", "2"}, {"iNumberOfGames", "1"}}}}},
+        {2112, EPDB_DISAGREE, {{"llTournamentBuyIn", "0"}, {"llKalviraBuyInGroup", "3"}},
+         {{191, {{"iPokerModule", "12"}, {"iSubModule", "7"}}}}},
+        {2112, EPDB_DISAGREE, {{"llTournamentBuyIn", "500"}, {"llKalviraBuyInGroup", "3"}},
+         {{191, {{"iPokerModule", "12"}, {"iSubModule", "7"}}}, {217, {{"llBuyIn", "500"}, {"llBuyInGroupId", "3"}}}}},
+        {2112, EPDB_CANCEL, {}, {}},
+        {2113, EPDB_CANCEL, {}, {{308, {}}}},
+        {2113, EPDB_AGREE,
+         {{"llTournamentCode", "9"}, {"registrationListSize", "3"}, {"registrationItem0", "1"}, {"registrationItem2", "4"}},
+         {{328, {{"llTournamentCode", "9"}, {"llTokenCode", "0"}, {"sPassword", ""}, {"registrationMethods", "1,-1,4"},
+                 {"llClientTrackingID", "0"}}}}},
+        {2091, EPDB_OK, {{"eRegMethod0", "2"}, {"eRegMethod2", "0"}, {"m_llContainerCode", "42"}},
+         {{327, {{"llClientTrackingID", "-1"}, {"llTournamentCode", "42"}, {"registrationMethods", "2"}}}}},
+        {2091, EPDB_CANCEL, {{"eRegMethod0", "2"}}, {}},
+        {2108, EPDB_CANCEL, {{"regMethod", "2"}, {"xregMethod", "0"}, {"lrTournamentCode", "5"}},
+         {{734, {{"llTournamentCode", "5"}, {"sRequestID", ""}, {"llTokenCode", "-1"}, {"sClientTrackingID", ""},
+                 {"iActionType", "-1"}, {"iCallerModule", "-1"}, {"iDialogCreator", "-1"}, {"registrationMethods", "2,0"}}}}},
+        {2092, EPDB_YES, {}, {{663, {}}}},
+        {2092, EPDB_NO, {}, {{662, {}}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        CRecordingParent parent;
+        CPokerDialogManager manager(&parent, 5);
+        manager.Notify(CPokerSharedPointer<RIraviShareCommunication>(
+                           CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0)),
+                       false);
+        CPokerSharedPointer<CPokerDialogResultNotification> result(CPokerDialogResultNotification::Construct(
+            EPN_DIALOG_RESULT, EPokerModules(manager.TransformToIdentity(EPokerModules(c.type))), 0));
+        result->SetButtonMask(c.button);
+        result->SetDialogParams(c.params);
+        manager.Notify(result, false);
+        ASSERT_TRUE(WaitUntil([&] { return result.UseCount() == 1; }));
+        std::vector<std::pair<int, TParams>> up;
+        for (const auto& entry : parent.Notified()) {
+            EXPECT_TRUE(entry.up);
+            auto* answer = dynamic_cast<CDialogAnswerNotification*>(entry.p.get());
+            up.emplace_back(NotificationIdOf(entry.p), answer ? answer->GetParams() : TParams{});
+        }
+        EXPECT_EQ(up, c.up);
+    }
+}
+
+TEST_F(DialogManagerTest, MergedEntriesListEachEntryAndTheTotal)
+{
+    CPokerSharedPointer<CCreatePokerDialogNotification> request(
+        CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPokerModules(300), 77));
+    request->SetDialogId(EPokerModules(2079));
+    request->SetDialogParams({{"merged_entries_size", "2"}, {"llChips0", "1500"}, {"llChips1", "2500"}});
+    m_pManager->Notify(request, false);
+    Settle();
+    const int id = m_pManager->FindDialogTransformedId(2079);
+    ASSERT_NE(Made(id), nullptr);
+    auto* made = Made(id)->Last<CCreatePokerDialogNotification>(EPN_CREATE_POKER_DIALOG);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetTags().at("@EntryInfo"), "{ref:table_entry_text} #1 (1500) + {ref:table_entry_text} #2 (2500)");
+    EXPECT_EQ(made->GetTags().at("@TotalChips"), "4000");
+    EXPECT_EQ(made->GetDialogText(), "txt_merged_entries_text");
+}
