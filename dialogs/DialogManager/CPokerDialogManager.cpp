@@ -666,7 +666,8 @@ void CPokerDialogManager::CreatePokerDialog(TRequest request)
         if (request->GetDialogId() == EPM_UNKNOWN)
             return;
         if (!CreateTableDialog(request) && !CreateTournamentOrNotesDialog(request) && !CreateSessionDialog(request)
-            && !CreateLobbyGeneralDialog(request) && !CreateResponsibleGamingDialog(request))
+            && !CreateLobbyGeneralDialog(request) && !CreateResponsibleGamingDialog(request)
+            && !CreatePromotionDialog(request))
             MakeDialog(request, requesterCode);
         break;
     }
@@ -725,7 +726,8 @@ void CPokerDialogManager::HandlePokerDialogResult(TNotification result)
             || HandleTournamentOrNotesDialogResult(*answer, type, button)
             || HandleSessionDialogResult(*answer, type, button)
             || HandleLobbyGeneralDialogResult(*answer, type, button)
-            || HandleResponsibleGamingDialogResult(*answer, type, button))
+            || HandleResponsibleGamingDialogResult(*answer, type, button)
+            || HandlePromotionDialogResult(*answer, type, button))
             break;
         // Types without an answer of their own: the result is dropped.
         break;

@@ -233,6 +233,8 @@ protected:
     // Creator and answer of the bonus and token pop-ups.
     void CreateBonusTokenRecievedPopupDialog(TRequest request);
     void HandleBonusTokenIssuedDialogResult(const CPokerDialogResultNotification& result, EPokerModules type);
+    bool CreatePromotionDialog(TRequest request);
+    bool HandlePromotionDialogResult(const CPokerDialogResultNotification& result, EPokerModules type, int button);
 
     // A "don't show again" choice kept as a client setting (write-data 1).
     void WriteDontShowSetting(const char* key) const;

@@ -541,6 +541,11 @@ TEST_F(DialogManagerTest, TableDialogAnswersBecomeTheTablesActionsAndSettings)
         {2038, EPDB_OK, {}, {}, {}},
         {2039, EPDB_CANCEL, {{"bShowPrizesTab", t}, {"m_bChecked", t}}, {{622, true, "", true}}, {}},
         {2039, EPDB_OK, {{"m_bChecked", t}}, {{627, true, "", false}}, {"DontShowResetDlg"}},
+        // Promotions: points pop-ups remember the box, an inbox deletion carries it.
+        {2097, EPDB_CANCEL, {{"m_bChecked", t}}, {}, {"DontShowPointsAccumulatedDlg"}},
+        {2098, EPDB_OK, {{"m_bChecked", "false"}}, {}, {}},
+        {2060, EPDB_YES, {{"m_bChecked", t}}, {{234, false, "", true}}, {}},
+        {2060, EPDB_NO, {{"m_bChecked", t}}, {}, {}},
         // Play limits.
         {2118, EPDB_CANCEL, {}, {{EPN_FORCE_CLOSE_DIALOG, true, "", false}}, {}},
         {2119, EPDB_OK, {}, {{EPN_MAIN_LOBBY_NAVIGATE, true, "", false}}, {}},
