@@ -2,6 +2,7 @@
 // leaving the casino games, server error dialogs, the basic dialog with a
 // cashier button and the permission requests.
 #include "dialogs/DialogManager/CPokerDialogManager.h"
+#include "dialogs/DialogManager/DialogAnswers.h"
 
 #include "PokerCommon/Helpers/StringHelpers.h"
 #include "PokerCommon/Logging/Log.h"
@@ -12,6 +13,9 @@
 #include "notifications/ModuleTree/CCloseModuleNotification.h"
 
 #include <map>
+
+using DialogAnswers::Answer;
+using DialogAnswers::ParamOf;
 
 namespace {
 
@@ -38,18 +42,6 @@ constexpr int kButtonAppSettings = 0x20000000;
 // A call to action that no footer button has: neither answer is suggested.
 constexpr int kNoCallToAction = int(0x80000000u);
 constexpr EPokerModules kCashTable = EPokerModules(300);
-
-CPokerSharedPointer<CDialogAnswerNotification> Answer(EPokerNotifications id, EPokerModules type = EPokerModules(0),
-                                                      unsigned long long code = 0)
-{
-    return CPokerSharedPointer<CDialogAnswerNotification>(CDialogAnswerNotification::Construct(id, type, code));
-}
-
-std::string ParamOf(const std::map<std::string, std::string>& params, const char* key)
-{
-    const auto it = params.find(key);
-    return it == params.end() ? std::string() : it->second;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Creators and answers of the money dialogs: buy chips, rebuy and add-on,
 // the automatic rebuy notices, auto top-up, out of money and low balances.
 #include "dialogs/DialogManager/CPokerDialogManager.h"
+#include "dialogs/DialogManager/DialogAnswers.h"
 
 #include "PokerCommon/Helpers/StringHelpers.h"
 #include "PokerCommon/Logging/Log.h"
@@ -20,6 +21,9 @@
 
 #include <cmath>
 
+using DialogAnswers::Answer;
+using DialogAnswers::ParamOf;
+
 namespace {
 
 constexpr const char* kDontShowAgain = "table_dont_show_again_txt";
@@ -28,12 +32,6 @@ CPokerSharedPointer<RIraviShareCommunication> Plain(EPokerNotifications id, EPok
                                                     unsigned long long code = 0)
 {
     return CPokerSharedPointer<RIraviShareCommunication>(CDialogAnswerNotification::Construct(id, type, code));
-}
-
-CPokerSharedPointer<CDialogAnswerNotification> Answer(EPokerNotifications id, EPokerModules type = EPM_UNKNOWN,
-                                                      unsigned long long code = 0)
-{
-    return CPokerSharedPointer<CDialogAnswerNotification>(CDialogAnswerNotification::Construct(id, type, code));
 }
 
 } // namespace

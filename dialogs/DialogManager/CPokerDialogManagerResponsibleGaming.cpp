@@ -2,6 +2,7 @@
 // forced logout, panic, self-exclusion, reality check, end of the gambling
 // session and downtime. Each goes to the server or closes the client.
 #include "dialogs/DialogManager/CPokerDialogManager.h"
+#include "dialogs/DialogManager/DialogAnswers.h"
 
 #include "PokerCommon/Logging/Log.h"
 #include "dialogs/DialogFramework/CPokerWidgetDialog.h"
@@ -12,6 +13,9 @@
 
 #include <stdexcept>
 #include <string>
+
+using DialogAnswers::Answer;
+using DialogAnswers::ParamOf;
 
 namespace {
 
@@ -47,11 +51,6 @@ T ReadCode(const std::string& text, const char* what, const char* handler)
             error.what());
         return T(0);
     }
-}
-
-CPokerSharedPointer<CDialogAnswerNotification> Plain(EPokerNotifications id)
-{
-    return CPokerSharedPointer<CDialogAnswerNotification>(CDialogAnswerNotification::Construct(id, EPokerModules(0), 0));
 }
 
 } // namespace
@@ -115,7 +114,7 @@ void CPokerDialogManager::HandleRGForceLogoutSessionDialogResult(const CPokerDia
 void CPokerDialogManager::HandleRGPanicConfirmationDialogResult(int button)
 {
     if (button == EPDB_OK)
-        NotifyParent(Plain(kTablePanic), true);
+        NotifyParent(Answer(kTablePanic), true);
 }
 
 void CPokerDialogManager::HandleSelfExclusionConfirmationDialogResult(int button)
@@ -141,7 +140,7 @@ void CPokerDialogManager::HandleRealityCheckDialogResult(const CPokerDialogResul
         SendParent(check);
     }
     if (button == kButtonLogOut)
-        NotifyParent(Plain(kCloseCommonHandler), true);
+        NotifyParent(Answer(kCloseCommonHandler), true);
 }
 
 void CPokerDialogManager::HandleTerminateSessionDialogResult(int button)
@@ -158,5 +157,5 @@ void CPokerDialogManager::HandleTerminateSessionDialogResult(int button)
 void CPokerDialogManager::HandleDowntimeManagementDialogResult(int button)
 {
     if (button == EPDB_OK)
-        NotifyParent(Plain(kCloseCommonHandler), true);
+        NotifyParent(Answer(kCloseCommonHandler), true);
 }

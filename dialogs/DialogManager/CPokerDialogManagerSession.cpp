@@ -1,6 +1,7 @@
 // Creators and answers of the session dialogs: log-out, forced log-out, login
 // errors, inactivity, nickname changes and terms and conditions.
 #include "dialogs/DialogManager/CPokerDialogManager.h"
+#include "dialogs/DialogManager/DialogAnswers.h"
 
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Helpers/StringHelpers.h"
@@ -10,6 +11,9 @@
 #include "notifications/Dialogs/CPokerDialogResultNotification.h"
 #include "notifications/ModuleTree/CMainLobbyFocusNotification.h"
 #include "notifications/Session/SessionMessages.h"
+
+using DialogAnswers::Answer;
+using DialogAnswers::ParamOf;
 
 namespace {
 
@@ -44,12 +48,6 @@ template <class T>
 CPokerSharedPointer<T> New(EPokerNotifications id, EPokerModules type = EPokerModules(0), unsigned long long code = 0)
 {
     return CPokerSharedPointer<T>(T::Construct(id, type, code));
-}
-
-std::string ParamOf(const std::map<std::string, std::string>& params, const char* key)
-{
-    const auto it = params.find(key);
-    return it == params.end() ? std::string() : it->second;
 }
 
 } // namespace

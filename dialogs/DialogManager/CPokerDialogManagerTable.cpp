@@ -2,6 +2,7 @@
 // play questions, the forced sit-out, table preferences, the player HUD, the
 // river collection and the play limits.
 #include "dialogs/DialogManager/CPokerDialogManager.h"
+#include "dialogs/DialogManager/DialogAnswers.h"
 
 #include "PokerCommon/Helpers/StringHelpers.h"
 #include "PokerCommon/Logging/Log.h"
@@ -19,6 +20,9 @@
 #include "notifications/ModuleTree/CPokerShowModuleNotification.h"
 
 #include <algorithm>
+
+using DialogAnswers::Answer;
+using DialogAnswers::ParamOf;
 
 namespace {
 
@@ -89,12 +93,6 @@ bool IsDecimal(const std::string& text, size_t maxDigits)
 {
     return !text.empty() && text.size() <= maxDigits
            && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-CPokerSharedPointer<CDialogAnswerNotification> Answer(EPokerNotifications id, EPokerModules type = EPM_UNKNOWN,
-                                                      unsigned long long code = 0)
-{
-    return CPokerSharedPointer<CDialogAnswerNotification>(CDialogAnswerNotification::Construct(id, type, code));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Creators and answers of the tournament table dialogs (flight, deal,
 // rematch, shoot-out fail-safe) and of the player notes dialogs.
 #include "dialogs/DialogManager/CPokerDialogManager.h"
+#include "dialogs/DialogManager/DialogAnswers.h"
 
 #include "PokerCommon/Helpers/StringHelpers.h"
 #include "dialogs/DialogFramework/CPokerWidgetDialog.h"
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <vector>
+
+using DialogAnswers::Answer;
+using DialogAnswers::ParamOf;
 
 namespace {
 
@@ -70,18 +74,6 @@ std::string JoinMethods(const std::vector<int>& methods)
 
 constexpr int kButtonAccept = 0x40000;
 constexpr int kButtonDecline = 0x80000;
-
-CPokerSharedPointer<CDialogAnswerNotification> Answer(EPokerNotifications id, EPokerModules type = EPM_UNKNOWN,
-                                                      unsigned long long code = 0)
-{
-    return CPokerSharedPointer<CDialogAnswerNotification>(CDialogAnswerNotification::Construct(id, type, code));
-}
-
-std::string ParamOf(const std::map<std::string, std::string>& params, const char* key)
-{
-    const auto it = params.find(key);
-    return it == params.end() ? std::string() : it->second;
-}
 
 } // namespace
 

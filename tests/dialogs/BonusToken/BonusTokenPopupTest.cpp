@@ -1,19 +1,12 @@
 // The bonus and token pop-up: its text from the server's award parameters,
 // its buttons to the lobby, and only its own links run.
 #include "dialogs/BonusToken/CBonusTokenPopup.h"
-#include "dialogs/DialogManager/CPokerDialogManager.h"
 #include "dialogs/DialogManager/EPokerDialogButtons.h"
-#include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/Dialogs/CDialogWriteData.h"
 #include "notifications/Htcmd/CPokerHtcmdNotification.h"
-#include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
-#include "tests/dialogs/DialogTestSupport.h"
+#include "tests/dialogs/DialogWindowTest.h"
 
-#include <QQmlApplicationEngine>
 #include <QVariantMap>
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -65,40 +58,17 @@ TEST(BonusTokenPopupHelperTest, AwardTextsFollowTheNewerKeysAndAreShownAsText)
 
 namespace {
 
-class BonusTokenPopupTest : public ::testing::Test
+class BonusTokenPopupTest : public CDialogWindowTest
 {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(InstallDialogPackagesAndTexts()); }
-    void SetUp() override
-    {
-        m_pQml = std::make_unique<CQmlWarnings>();
-        m_pManager = std::make_unique<CPokerDialogManager>(&m_Lobby, 0, false);
-        CPokerSharedPointer<CPokerCreateModuleNotification> create(
-            CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0));
-        create->SetGuiEngine(&m_Engine);
-        m_pManager->Notify(create, false);
-    }
-    void TearDown() override
-    {
-        m_pManager.reset();
-        PumpEvents(20);
-        m_pQml.reset();
-    }
+    // The lobby's manager.
+    BonusTokenPopupTest() : CDialogWindowTest(EPokerModules(2), 0) {}
     CBonusTokenPopupDesktopQMLGUI* Open(EPokerModules type, const std::map<std::string, std::string>& params)
     {
-        CPokerSharedPointer<CCreatePokerDialogNotification> request(
-            CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPokerModules(2), 0));
-        request->SetDialogId(type);
-        request->SetDialogParams(params);
-        m_pManager->Notify(request, false);
+        Ask(type, params);
         return WaitForDialogWindow<CBonusTokenPopupDesktopQMLGUI>(*m_pManager, type);
     }
     bool Open() const { return !m_pManager->GetDialogIds().empty(); }
-
-    QQmlApplicationEngine m_Engine;
-    CRecordingParent m_Lobby{EPokerModules(2), 0};
-    std::unique_ptr<CPokerDialogManager> m_pManager;
-    std::unique_ptr<CQmlWarnings> m_pQml;
 };
 
 } // namespace
@@ -123,8 +93,8 @@ TEST_F(BonusTokenPopupTest, ButtonsOpenTheLobbyAndOnlyTheOwnLinksRun)
 
     // The lobby opens my bonuses; the pop-up stays.
     emit data->signalBonusButtonClicked();
-    ASSERT_TRUE(WaitUntil([&] { return m_Lobby.First<CPokerMainLobbyNavigate>(EPN_MAIN_LOBBY_NAVIGATE) != nullptr; }));
-    auto* navigate = m_Lobby.First<CPokerMainLobbyNavigate>(EPN_MAIN_LOBBY_NAVIGATE);
+    ASSERT_TRUE(WaitUntil([&] { return m_Parent.First<CPokerMainLobbyNavigate>(EPN_MAIN_LOBBY_NAVIGATE) != nullptr; }));
+    auto* navigate = m_Parent.First<CPokerMainLobbyNavigate>(EPN_MAIN_LOBBY_NAVIGATE);
     EXPECT_EQ(navigate->GetPokerModule(), EPM_MY_POKER);
     EXPECT_EQ(navigate->GetMainModule(), EPM_BONUS);
     EXPECT_TRUE(Open());
@@ -132,16 +102,16 @@ TEST_F(BonusTokenPopupTest, ButtonsOpenTheLobbyAndOnlyTheOwnLinksRun)
     // A link the pop-up did not write does nothing.
     emit data->signalLinkActivated(QStringLiteral("htcmd:playtournament?id=1"));
     PumpEvents(50);
-    EXPECT_EQ(m_Lobby.First<CPokerHtcmdNotification>(EPN_POKER_HTCMD), nullptr);
+    EXPECT_EQ(m_Parent.First<CPokerHtcmdNotification>(EPN_POKER_HTCMD), nullptr);
     EXPECT_TRUE(Open());
 
     emit data->signalLinkActivated(QStringLiteral("htcmd:clientviewselection?view=myaccount&subview=bonus"));
-    ASSERT_TRUE(WaitUntil([&] { return m_Lobby.First<CPokerHtcmdNotification>(EPN_POKER_HTCMD) != nullptr; }));
-    auto* command = m_Lobby.First<CPokerHtcmdNotification>(EPN_POKER_HTCMD);
+    ASSERT_TRUE(WaitUntil([&] { return m_Parent.First<CPokerHtcmdNotification>(EPN_POKER_HTCMD) != nullptr; }));
+    auto* command = m_Parent.First<CPokerHtcmdNotification>(EPN_POKER_HTCMD);
     EXPECT_EQ(command->GetModuleIdentity()->m_eModuleType, EPokerModules(2101));
     EXPECT_EQ(command->GetHtcmdData().at("subview"), "bonus");
     ASSERT_TRUE(WaitUntil([&] { return !Open(); }));
-    EXPECT_TRUE(m_pQml->Warnings().isEmpty()) << m_pQml->Warnings().join(QStringLiteral("\n")).toStdString();
+    EXPECT_TRUE(Warnings().isEmpty()) << Warnings().toStdString();
 }
 
 TEST_F(BonusTokenPopupTest, TokenPopupOkWithTheBoxTickedIsNotShownAgain)
@@ -153,8 +123,8 @@ TEST_F(BonusTokenPopupTest, TokenPopupOkWithTheBoxTickedIsNotShownAgain)
     EXPECT_TRUE(gui->GetData()->GetHasTokenButton());
     QMetaObject::invokeMethod(gui->GetFooterData(), "signalCheckBoxChecked", Q_ARG(bool, true));
     emit gui->GetData()->signalOKButtonClicked();
-    ASSERT_TRUE(WaitUntil([&] { return !m_Lobby.Written().empty(); }));
-    auto* setting = dynamic_cast<CPokerApplySettingWriteData*>(m_Lobby.Written().front().get());
+    ASSERT_TRUE(WaitUntil([&] { return !m_Parent.Written().empty(); }));
+    auto* setting = dynamic_cast<CPokerApplySettingWriteData*>(m_Parent.Written().front().get());
     ASSERT_NE(setting, nullptr);
     EXPECT_EQ(setting->GetSettingKey(), "DontShowTokenIssuedDlg");
     EXPECT_EQ(setting->GetSettingValue(), "true");

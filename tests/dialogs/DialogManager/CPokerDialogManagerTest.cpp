@@ -470,6 +470,25 @@ std::ostream& operator<<(std::ostream& out, const SLeft& left)
                << left.flag << "}";
 }
 
+// A new manager under the parent, given one answer of a dialog of the type;
+// returns once the answer has been handled.
+std::unique_ptr<CPokerDialogManager> AnswerOnNewManager(CRecordingParent& parent, int type, int button,
+                                                        const std::map<std::string, std::string>& params)
+{
+    auto manager = std::make_unique<CPokerDialogManager>(&parent, 5);
+    manager->Notify(CPokerSharedPointer<RIraviShareCommunication>(
+                        CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0)),
+                    false);
+    CPokerSharedPointer<CPokerDialogResultNotification> result(CPokerDialogResultNotification::Construct(
+        EPN_DIALOG_RESULT, EPokerModules(manager->TransformToIdentity(EPokerModules(type))), 3));
+    result->SetButtonMask(button);
+    result->SetDialogParams(params);
+    manager->Notify(result, false);
+    // Handled once the queue let go of it.
+    EXPECT_TRUE(WaitUntil([&] { return result.UseCount() == 1; }));
+    return manager;
+}
+
 std::vector<std::string> WrittenSettings(const CRecordingParent& parent)
 {
     std::vector<std::string> keys;
@@ -556,17 +575,7 @@ TEST_F(DialogManagerTest, TableDialogAnswersBecomeTheTablesActionsAndSettings)
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
         CRecordingParent parent;
-        CPokerDialogManager manager(&parent, 5);
-        manager.Notify(CPokerSharedPointer<RIraviShareCommunication>(
-                           CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0)),
-                       false);
-        CPokerSharedPointer<CPokerDialogResultNotification> result(CPokerDialogResultNotification::Construct(
-            EPN_DIALOG_RESULT, EPokerModules(manager.TransformToIdentity(EPokerModules(c.type))), 3));
-        result->SetButtonMask(c.button);
-        result->SetDialogParams(c.params);
-        manager.Notify(result, false);
-        // Handled once the queue let go of the result.
-        ASSERT_TRUE(WaitUntil([&] { return result.UseCount() == 1; }));
+        const auto manager = AnswerOnNewManager(parent, c.type, c.button, c.params);
         std::vector<SLeft> left;
         for (const auto& entry : parent.Notified()) {
             SLeft one{NotificationIdOf(entry.p), entry.up, "", false};
@@ -865,16 +874,7 @@ TEST_F(DialogManagerTest, SessionDialogAnswersLogOutOrChangeTheNickname)
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
         CRecordingParent parent;
-        CPokerDialogManager manager(&parent, 5);
-        manager.Notify(CPokerSharedPointer<RIraviShareCommunication>(
-                           CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0)),
-                       false);
-        CPokerSharedPointer<CPokerDialogResultNotification> result(CPokerDialogResultNotification::Construct(
-            EPN_DIALOG_RESULT, EPokerModules(manager.TransformToIdentity(EPokerModules(c.type))), 0));
-        result->SetButtonMask(c.button);
-        result->SetDialogParams(c.params);
-        manager.Notify(result, false);
-        ASSERT_TRUE(WaitUntil([&] { return result.UseCount() == 1; }));
+        const auto manager = AnswerOnNewManager(parent, c.type, c.button, c.params);
         TIds left;
         for (const auto& entry : parent.Notified())
             left.emplace_back(NotificationIdOf(entry.p), entry.up);
@@ -882,7 +882,7 @@ TEST_F(DialogManagerTest, SessionDialogAnswersLogOutOrChangeTheNickname)
 
         if (c.type == 2094 && c.button == EPDB_CANCEL) {
             // The player is told why, and logged out for inactivity.
-            EXPECT_NE(manager.FindDialogTransformedId(2055), 0);
+            EXPECT_NE(manager->FindDialogTransformedId(2055), 0);
             EXPECT_EQ(parent.First<CPokerClientLogoutNotification>(669)->GetLogoutReason(), 3);
             auto* logout = parent.First<CLogoutClientModuleNotification>(594);
             EXPECT_TRUE(logout->GetInactivityLogout());
@@ -972,16 +972,7 @@ TEST_F(DialogManagerTest, ResponsibleGamingAnswersReachTheServerOrCloseTheClient
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
         CRecordingParent parent;
-        CPokerDialogManager manager(&parent, 5);
-        manager.Notify(CPokerSharedPointer<RIraviShareCommunication>(
-                           CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0)),
-                       false);
-        CPokerSharedPointer<CPokerDialogResultNotification> result(CPokerDialogResultNotification::Construct(
-            EPN_DIALOG_RESULT, EPokerModules(manager.TransformToIdentity(EPokerModules(c.type))), 0));
-        result->SetButtonMask(c.button);
-        result->SetDialogParams(c.params);
-        manager.Notify(result, false);
-        ASSERT_TRUE(WaitUntil([&] { return result.UseCount() == 1; }));
+        const auto manager = AnswerOnNewManager(parent, c.type, c.button, c.params);
         std::vector<int> up;
         for (const auto& entry : parent.Notified()) {
             EXPECT_TRUE(entry.up);
@@ -1045,16 +1036,7 @@ TEST_F(DialogManagerTest, TournamentRegistrationAnswersCarryTheRegistration)
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
         CRecordingParent parent;
-        CPokerDialogManager manager(&parent, 5);
-        manager.Notify(CPokerSharedPointer<RIraviShareCommunication>(
-                           CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0)),
-                       false);
-        CPokerSharedPointer<CPokerDialogResultNotification> result(CPokerDialogResultNotification::Construct(
-            EPN_DIALOG_RESULT, EPokerModules(manager.TransformToIdentity(EPokerModules(c.type))), 0));
-        result->SetButtonMask(c.button);
-        result->SetDialogParams(c.params);
-        manager.Notify(result, false);
-        ASSERT_TRUE(WaitUntil([&] { return result.UseCount() == 1; }));
+        const auto manager = AnswerOnNewManager(parent, c.type, c.button, c.params);
         std::vector<std::pair<int, TParams>> up;
         for (const auto& entry : parent.Notified()) {
             EXPECT_TRUE(entry.up);

@@ -1,65 +1,27 @@
 // The forced sit-out countdown with its window: the body's three buttons
 // become the table's actions through the dialog manager, and the countdown
 // ends the dialog without an answer (the server sits the player out).
-#include "dialogs/DialogManager/CPokerDialogManager.h"
 #include "dialogs/DialogManager/EPokerDialogButtons.h"
 #include "dialogs/ForcedSitOut/CPokerForcedSitOutDialog.h"
-#include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/Dialogs/CDialogAnswerNotification.h"
-#include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
-#include "tests/dialogs/DialogTestSupport.h"
-
-#include <QQmlApplicationEngine>
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "tests/dialogs/DialogWindowTest.h"
 
 namespace {
 
-class ForcedSitOutDialogTest : public ::testing::Test
+class ForcedSitOutDialogTest : public CDialogWindowTest
 {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(InstallDialogPackagesAndTexts()); }
-    void SetUp() override
-    {
-        m_pQml = std::make_unique<CQmlWarnings>();
-        m_pManager = std::make_unique<CPokerDialogManager>(&m_Table, 77, false);
-        CPokerSharedPointer<CPokerCreateModuleNotification> create(
-            CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0));
-        create->SetGuiEngine(&m_Engine);
-        m_pManager->Notify(create, false);
-    }
     void TearDown() override
     {
-        m_pManager.reset();
-        PumpEvents(20);
-        m_pQml.reset();
+        CDialogWindowTest::TearDown();
         CPokerWidgetDialogGui::SetTickIntervalMs(1000);
     }
-
     // What the table asks for when the server says the player is about to be sat out.
     CPokerForcedSitOutDialogQMLGUI* Open(EPokerModules type, long long seconds)
     {
-        CPokerSharedPointer<CCreatePokerDialogNotification> request(
-            CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPokerModules(300), 77));
-        request->SetDialogId(type);
-        request->SetTimeout(seconds);
-        m_pManager->Notify(request, false);
+        Ask(type, {}, seconds);
         return WaitForDialogWindow<CPokerForcedSitOutDialogQMLGUI>(*m_pManager, type);
     }
-    bool Gone(EPokerModules type) const
-    {
-        for (int id : m_pManager->GetDialogIds()) {
-            if (CPokerDialogManager::TransformFromIdentity(id) == type)
-                return false;
-        }
-        return true;
-    }
-
-    QQmlApplicationEngine m_Engine;
-    CRecordingParent m_Table;
-    std::unique_ptr<CPokerDialogManager> m_pManager;
-    std::unique_ptr<CQmlWarnings> m_pQml;
 };
 
 } // namespace
@@ -86,14 +48,14 @@ TEST_F(ForcedSitOutDialogTest, OutOfChipsShowsItsCountdownAndSittingOutEverywher
 
     QMetaObject::invokeMethod(body, "signalSitOutAllTablesButtonClicked");
     ASSERT_TRUE(WaitUntil([&] { return Gone(EPM_DIALOG_FORCED_SIT_OUT); }));
-    ASSERT_TRUE(WaitUntil([&] { return m_Table.First<CDialogAnswerNotification>(654) != nullptr; }));
-    auto* sitOut = m_Table.First<CDialogAnswerNotification>(654);
+    ASSERT_TRUE(WaitUntil([&] { return m_Parent.First<CDialogAnswerNotification>(654) != nullptr; }));
+    auto* sitOut = m_Parent.First<CDialogAnswerNotification>(654);
     EXPECT_EQ(sitOut->GetParams().at("iAction"), "67");
     EXPECT_TRUE(sitOut->GetFlag());
     PumpEvents(50);
     // No buy-in and no leave: the sit-out was no answer of the dialog.
-    EXPECT_EQ(m_Table.NotifiedIds(), (std::vector<int>{654}));
-    EXPECT_TRUE(m_pQml->Warnings().isEmpty()) << m_pQml->Warnings().join(QStringLiteral("\n")).toStdString();
+    EXPECT_EQ(m_Parent.NotifiedIds(), (std::vector<int>{654}));
+    EXPECT_TRUE(Warnings().isEmpty()) << Warnings().toStdString();
 }
 
 TEST_F(ForcedSitOutDialogTest, EachButtonBecomesItsTableAction)
@@ -112,14 +74,14 @@ TEST_F(ForcedSitOutDialogTest, EachButtonBecomesItsTableAction)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.signal);
-        const size_t before = m_Table.Notified().size();
+        const size_t before = m_Parent.Notified().size();
         CPokerForcedSitOutDialogQMLGUI* gui = Open(c.type, 30);
         ASSERT_NE(gui, nullptr);
         ASSERT_NE(gui->GetBodyDataObject(), nullptr);
         EXPECT_EQ(gui->GetBodyDataObject()->GetCAButtonText(), QLatin1String(c.caText));
         QMetaObject::invokeMethod(gui->GetBodyDataObject(), c.signal);
-        ASSERT_TRUE(WaitUntil([&] { return m_Table.Notified().size() > before && Gone(c.type); }));
-        EXPECT_EQ(NotificationIdOf(m_Table.Notified()[before].p), c.expected);
+        ASSERT_TRUE(WaitUntil([&] { return m_Parent.Notified().size() > before && Gone(c.type); }));
+        EXPECT_EQ(NotificationIdOf(m_Parent.Notified()[before].p), c.expected);
     }
 }
 
@@ -130,5 +92,5 @@ TEST_F(ForcedSitOutDialogTest, TheCountdownClosesTheDialogWithoutAnAnswer)
     ASSERT_NE(gui, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return Gone(EPM_DIALOG_FORCED_SIT_OUT_TOURNAMENT); }));
     PumpEvents(50);
-    EXPECT_TRUE(m_Table.NotifiedIds().empty());
+    EXPECT_TRUE(m_Parent.NotifiedIds().empty());
 }

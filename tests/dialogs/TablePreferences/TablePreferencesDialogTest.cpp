@@ -1,15 +1,9 @@
 // The table preferences dialog: each feature's texts and choices, the stored
 // choice checked from the client settings, and a click stored as a setting.
-#include "dialogs/DialogManager/CPokerDialogManager.h"
 #include "dialogs/TablePreferences/CTablePreferencesDialog.h"
-#include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/Dialogs/CDialogAnswerNotification.h"
 #include "notifications/Dialogs/CDialogWriteData.h"
-#include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
-#include "tests/dialogs/DialogTestSupport.h"
-
-#include <QQmlApplicationEngine>
-#include <gtest/gtest.h>
+#include "tests/dialogs/DialogWindowTest.h"
 
 #include <memory>
 
@@ -85,25 +79,9 @@ TEST(TablePreferencesDataTest, StoredChoiceIsCheckedAndUnknownOnesUncheckEveryth
 
 namespace {
 
-class TablePreferencesDialogTest : public ::testing::Test
+class TablePreferencesDialogTest : public CDialogWindowTest
 {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(InstallDialogPackagesAndTexts()); }
-    void SetUp() override
-    {
-        m_pQml = std::make_unique<CQmlWarnings>();
-        m_pManager = std::make_unique<CPokerDialogManager>(&m_Table, 77, false);
-        CPokerSharedPointer<CPokerCreateModuleNotification> create(
-            CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0));
-        create->SetGuiEngine(&m_Engine);
-        m_pManager->Notify(create, false);
-    }
-    void TearDown() override
-    {
-        m_pManager.reset();
-        PumpEvents(20);
-        m_pQml.reset();
-    }
     void SendSettings(const std::map<std::string, std::string>& settings)
     {
         CPokerSharedPointer<CDialogAnswerNotification> update(
@@ -111,22 +89,13 @@ protected:
         update->SetParams(settings);
         m_pManager->Notify(update, false);
     }
-
-    QQmlApplicationEngine m_Engine;
-    CRecordingParent m_Table;
-    std::unique_ptr<CPokerDialogManager> m_pManager;
-    std::unique_ptr<CQmlWarnings> m_pQml;
 };
 
 } // namespace
 
 TEST_F(TablePreferencesDialogTest, TheStoredChoiceIsCheckedAndAClickIsStored)
 {
-    CPokerSharedPointer<CCreatePokerDialogNotification> request(
-        CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPokerModules(300), 77));
-    request->SetDialogId(EPokerModules(2122));
-    request->SetButtonMask(1);
-    m_pManager->Notify(request, false);
+    Ask(EPokerModules(2122), {});
     auto* gui = WaitForDialogWindow<CTablePreferencesDialogGUI>(*m_pManager, EPokerModules(2122));
     ASSERT_NE(gui, nullptr);
     CTablePreferencesDialogData* data = gui->GetData();
@@ -144,11 +113,11 @@ TEST_F(TablePreferencesDialogTest, TheStoredChoiceIsCheckedAndAClickIsStored)
 
     // The click is stored at once; the check waits for the settings.
     emit data->signalOptionClicked(data->GetSettingKey(), 1);
-    ASSERT_TRUE(WaitUntil([&] { return !m_Table.Written().empty(); }));
-    auto* setting = dynamic_cast<CPokerApplySettingWriteData*>(m_Table.Written().front().get());
+    ASSERT_TRUE(WaitUntil([&] { return !m_Parent.Written().empty(); }));
+    auto* setting = dynamic_cast<CPokerApplySettingWriteData*>(m_Parent.Written().front().get());
     ASSERT_NE(setting, nullptr);
     EXPECT_EQ(setting->GetSettingKey(), "runItTwiceType");
     EXPECT_EQ(setting->GetSettingValue(), "1");
     EXPECT_EQ(data->GetSelectedOptionText(), QStringLiteral("common_by_hand_txt"));
-    EXPECT_TRUE(m_pQml->Warnings().isEmpty()) << m_pQml->Warnings().join(QStringLiteral("\n")).toStdString();
+    EXPECT_TRUE(Warnings().isEmpty()) << Warnings().toStdString();
 }
