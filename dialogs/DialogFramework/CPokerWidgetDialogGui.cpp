@@ -1,6 +1,7 @@
 #include "dialogs/DialogFramework/CPokerWidgetDialogGui.h"
 
 #include "PokerCommon/Config/PokerConfig.h"
+#include "dialogs/DialogFramework/DialogAutomation.h"
 #include "PokerCommon/Core/CPokerSharedNotification.h"
 #include "PokerCommon/Logging/Log.h"
 #include "dialogs/DialogFramework/DialogButtons.h"
@@ -133,6 +134,7 @@ void CPokerWidgetDialogGui::HandleCreatePokerDialogNotification(const CCreatePok
     m_bHideTimeout = request.GetHideTimeout();
     m_bHeaderCloseButton = request.GetHeaderCloseButton();
     m_bStayOpen = request.GetStayOpenAfterBtnPressed();
+    m_sAutomationData = DialogAutomation::Describe(m_mapResultParams);
     m_pEngine = static_cast<QQmlEngine*>(request.GetGuiEngine());
     m_iParentX = request.GetParentPosition().x;
     m_iParentY = request.GetParentPosition().y;
@@ -207,6 +209,7 @@ void CPokerWidgetDialogGui::Create()
             "Create", "");
         return;
     }
+    m_pDialogData->SetAutomationData(m_sAutomationData);
     if (m_bRedesign) {
         m_pDialogData->SetBackgroundImageUrl(QUrl(QStringLiteral("qrc:/Redesign/Dialogs/dialog-standart-bg")));
         m_pDialogData->SetBackgroundBorderUrl(QUrl(QStringLiteral("qrc:/qml_redesign/Dialogs/CommonDialogBackgroundBorder.qml")));

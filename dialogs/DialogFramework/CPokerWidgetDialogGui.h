@@ -133,6 +133,7 @@ protected:
     bool m_bHideTimeout = false;
     bool m_bHeaderCloseButton = true;
     bool m_bStayOpen = false;
+    QString m_sAutomationData;
     QQmlEngine* m_pEngine = nullptr;
     int m_iParentX = 0;
     int m_iParentY = 0;

@@ -13,6 +13,7 @@
 #include "notifications/ModuleTree/CDestroyModuleNotification.h"
 #include "notifications/ModuleTree/CHideModuleNotification.h"
 #include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
+#include "notifications/ModuleTree/CPokerReadModuleRoot.h"
 #include "notifications/ModuleTree/CPokerReadReadyToDestroy.h"
 #include "notifications/ModuleTree/CPokerShowModuleNotification.h"
 
@@ -618,8 +619,7 @@ void CPokerDialogManager::CreatePokerDialog(TRequest request)
         return;
     if (IsDuplicateRequest(*request))
         return;
-    request->SetGuiEngine(m_pGuiEngine);
-    request->SetTourTablePopUp(m_bTourTable);
+    HandleCommonCreatePokerDialogData(*request);
     const unsigned long long requesterCode = request->GetModuleIdentity()->m_ullModuleCode;
     switch (int(request->GetDialogId())) {
     case EPM_DIALOG_BUY_CHIPS:
@@ -675,6 +675,32 @@ void CPokerDialogManager::CreatePokerDialog(TRequest request)
         ShowDialogOnTop(int(request->GetDialogId()));
     else if (request->GetShowOnCreate())
         ShowPokerDialogs();
+}
+
+void CPokerDialogManager::HandleCommonCreatePokerDialogData(CCreatePokerDialogNotification& request)
+{
+    // The window that owns the manager says who it is; a window that does
+    // not answer leaves the request's own sender.
+    CPokerSharedPointer<CPokerReadModuleRoot> owner(CPokerReadModuleRoot::Construct(EPokerModules(0), 0));
+    owner->SetRootForModuleType(EPM_DIALOG_MANAGER);
+    owner->SetInitialModuleType(int(request.GetDialogId()));
+    if (RIraviObject* parent = GetParent())
+        parent->ReadData(owner);
+    const int moduleType = owner->GetModuleType() != 0 ? owner->GetModuleType()
+                                                         : int(request.GetModuleIdentity()->m_eModuleType);
+    const unsigned long long moduleCode =
+        owner->GetModuleType() != 0 ? owner->GetModuleCode() : request.GetModuleIdentity()->m_ullModuleCode;
+    if (owner->GetModuleType() != 0)
+        request.SetParentModuleId(EPokerModules(moduleType));
+    request.SetTourTablePopUp(m_bTourTable);
+    request.SetGuiEngine(m_pGuiEngine);
+    if (moduleCode > 0)
+        request.AddDialogParam("automation_module_code", std::to_string(moduleCode));
+    if (owner->GetTournamentCode() > 0)
+        request.AddDialogParam("automation_tournaement_code", std::to_string(owner->GetTournamentCode()));
+    request.AddDialogParam("automation_module_id", std::to_string(moduleType));
+    request.AddDialogParam("automation_dialog_id", std::to_string(int(request.GetDialogId())));
+    request.AddDialogParam("automation_session_id", std::to_string(owner->GetSessionCode()));
 }
 
 // --- Answers --------------------------------------------------------------------

@@ -255,6 +255,9 @@ protected:
     // Makes, registers and builds one dialog of the request's type.
     int MakeDialog(const TRequest& request, unsigned long long code);
     void Restamp(CCreatePokerDialogNotification& request) const;
+    // Completes every request: who owns the manager, the engine, and the
+    // automation parameters.
+    virtual void HandleCommonCreatePokerDialogData(CCreatePokerDialogNotification& request);
     // The parent's Notify / WriteData / SendData, when there is a parent.
     void NotifyParent(TNotification p, bool up) const;
     void WriteParent(TNotification p) const;

@@ -1063,3 +1063,17 @@ TEST_F(DialogManagerTest, MergedEntriesListEachEntryAndTheTotal)
     EXPECT_EQ(made->GetTags().at("@TotalChips"), "4000");
     EXPECT_EQ(made->GetDialogText(), "txt_merged_entries_text");
 }
+
+TEST_F(DialogManagerTest, EveryRequestCarriesTheAutomationParameters)
+{
+    const int id = Ask(kPlain, EPDM_MODAL);
+    auto* made = Made(id)->Last<CCreatePokerDialogNotification>(EPN_CREATE_POKER_DIALOG);
+    ASSERT_NE(made, nullptr);
+    const auto& params = made->GetDialogParams();
+    // Without an answer from the window, the request's own sender names it.
+    EXPECT_EQ(params.at("automation_module_id"), "300");
+    EXPECT_EQ(params.at("automation_module_code"), "77");
+    EXPECT_EQ(params.at("automation_dialog_id"), std::to_string(int(kPlain)));
+    EXPECT_EQ(params.at("automation_session_id"), "0");
+    EXPECT_EQ(params.count("automation_tournaement_code"), 0u);
+}
