@@ -10,6 +10,9 @@
 #include "notifications/Dialogs/CPokerDialogCloseNotification.h"
 #include "notifications/Dialogs/CPokerDialogIsVisibleNotification.h"
 #include "notifications/Dialogs/CPokerDialogResultNotification.h"
+#include "notifications/Dialogs/CPokerUpdateDialogText.h"
+#include "notifications/ModuleTree/CCloseModuleNotification.h"
+#include "notifications/Table/TableSideNotifications.h"
 #include "notifications/ModuleTree/CDestroyModuleNotification.h"
 #include "notifications/ModuleTree/CHideModuleNotification.h"
 #include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
@@ -152,6 +155,34 @@ bool CPokerDialogManager::HandleSyncNotification(TNotification p)
 
 void CPokerDialogManager::HandleQueueNotification(TNotification p)
 {
+    // Data for the dialogs of some types, in the order of the types.
+    static const std::map<int, std::vector<int>> kByType{
+        {26, {2152}},
+        {28, {EPM_DIALOG_BUY_CHIPS, EPM_DIALOG_REBUY, EPM_DIALOG_ADDON, 2080, 2152, 2129}},
+        {35, {EPM_DIALOG_BUY_CHIPS}},
+        {60, {EPM_DIALOG_BUY_CHIPS, EPM_DIALOG_REBUY, EPM_DIALOG_ADDON, 2140, EPM_DIALOG_OUT_OF_MONEY, EPM_DIALOG_LOW_BALANCE}},
+        {65, {2129}},
+        {134, {EPM_DIALOG_PLAYER_HUD}},
+        {250, {2067}},
+        {372, {2067}},
+        {399, {EPM_DIALOG_PLAYER_HUD}},
+        {418, {2038}},
+        {456, {EPM_DIALOG_PLAYER_HUD}},
+        {466, {EPM_DIALOG_PLAYER_HUD}},
+        {533, {2048}},
+        {557, {EPM_DIALOG_PLAYER_HUD}},
+        {559, {EPM_DIALOG_PLAYER_HUD}},
+        {638, {2025, 2026, 2027, 2028}},
+        {800, {EPM_DIALOG_PLAYER_HUD}},
+        {819, {2121}},
+        {822, {2042}},
+        {823, {2042}},
+    };
+    if (const auto it = kByType.find(IdOf(p)); it != kByType.end()) {
+        for (int type : it->second)
+            NotifyDialogByRealId(EPokerModules(type), p, false);
+        return;
+    }
     switch (IdOf(p)) {
     case EPN_CREATE_POKER_DIALOG:
         if (dynamic_cast<CCreatePokerDialogNotification*>(p.get()))
@@ -232,11 +263,30 @@ void CPokerDialogManager::HandleQueueNotification(TNotification p)
         // Windows a dialog asks for open above the manager.
         NotifyParent(p, true);
         break;
-    case 28:
-    case 35:
-    case 60:
-    case 104:
+    case 104: // settings changed: every dialog reads them again
         NotifyAllDialogs(p, false);
+        break;
+    case EPN_UPDATE_POKER_DIALOG_TEXT:
+        if (auto* update = dynamic_cast<CPokerUpdateDialogText*>(p.get()))
+            NotifyDialogByRealId(EPokerModules(update->GetDialogID()), p, false);
+        break;
+    case 601:
+        if (auto* update = dynamic_cast<CPokerDialogUpdateNotification*>(p.get()))
+            NotifyDialog(FindDialogTransformedId(update->GetDialogId()), p, false);
+        break;
+    case 38:
+    case 39: // rebuys and add-ons are over: their offers go
+        DestroyPokerDialog(FindDialogTransformedId(EPM_DIALOG_ADDON));
+        DestroyPokerDialog(FindDialogTransformedId(EPM_DIALOG_REBUY));
+        break;
+    case 168: // the nickname was changed elsewhere
+        DestroyPokerDialog(FindDialogTransformedId(2061));
+        break;
+    case 177: // the back office closed its bonus dialog
+        DestroyPokerDialog(FindDialogTransformedId(2104));
+        break;
+    case 513: // a rematch closed the table
+        NotifyParent(TNotification(CCloseModuleNotification::Construct(EPN_CLOSE_MODULE, EPokerModules(0), 0)), false);
         break;
     default:
         break;

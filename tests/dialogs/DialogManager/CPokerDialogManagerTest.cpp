@@ -5,6 +5,7 @@
 #include "dialogs/DialogManager/EPokerDialogButtons.h"
 #include "dialogs/PlayerHud/CTablePlayerHudDialog.h"
 #include "notifications/Dialogs/CPlayerHudDialogNotification.h"
+#include "notifications/Dialogs/CPokerUpdateDialogText.h"
 #include "notifications/Dialogs/CRememberBuyInNotification.h"
 #include "notifications/Table/TableSideNotifications.h"
 #include "notifications/Dialogs/CBuyInChipsRequestDataNotification.h"
@@ -1076,4 +1077,37 @@ TEST_F(DialogManagerTest, EveryRequestCarriesTheAutomationParameters)
     EXPECT_EQ(params.at("automation_dialog_id"), std::to_string(int(kPlain)));
     EXPECT_EQ(params.at("automation_session_id"), "0");
     EXPECT_EQ(params.count("automation_tournaement_code"), 0u);
+}
+
+// Data for dialogs reaches the dialogs of the types it concerns, no others.
+TEST_F(DialogManagerTest, DialogDataReachesOnlyTheTypesItConcerns)
+{
+    const int breakOffer = Ask(EPokerModules(2129), EPDM_NONE);
+    const int flight = Ask(EPokerModules(2152), EPDM_NONE);
+    const int plain = Ask(kPlain, EPDM_NONE);
+    const int nickname = Ask(EPokerModules(2061), EPDM_NONE);
+    auto send = [&](CPokerSharedPointer<RIraviShareCommunication> p) {
+        m_pManager->Notify(p, false);
+        Settle();
+    };
+    send(CPokerSharedPointer<RIraviShareCommunication>(CDialogAnswerNotification::Construct(EPN_PLAYER_BALANCE, EPM_UNKNOWN, 0)));
+    EXPECT_EQ(Made(breakOffer)->Count(EPN_PLAYER_BALANCE), 1);
+    EXPECT_EQ(Made(flight)->Count(EPN_PLAYER_BALANCE), 1);
+    EXPECT_EQ(Made(plain)->Count(EPN_PLAYER_BALANCE), 0);
+
+    send(CPokerSharedPointer<RIraviShareCommunication>(CDialogAnswerNotification::Construct(EPokerNotifications(65), EPM_UNKNOWN, 0)));
+    EXPECT_EQ(Made(breakOffer)->Count(65), 1);
+    EXPECT_EQ(Made(flight)->Count(65), 0);
+
+    CPokerSharedPointer<CPokerUpdateDialogText> text(
+        CPokerUpdateDialogText::Construct(EPN_UPDATE_POKER_DIALOG_TEXT, EPM_UNKNOWN, 0));
+    text->SetDialogID(2152);
+    send(text);
+    EXPECT_EQ(Made(flight)->Count(EPN_UPDATE_POKER_DIALOG_TEXT), 1);
+    EXPECT_EQ(Made(breakOffer)->Count(EPN_UPDATE_POKER_DIALOG_TEXT), 0);
+
+    // A nickname changed elsewhere closes the nickname question.
+    send(CPokerSharedPointer<RIraviShareCommunication>(CDialogAnswerNotification::Construct(EPokerNotifications(168), EPM_UNKNOWN, 0)));
+    EXPECT_FALSE(m_pManager->IsDialogExistingIntheMap(nickname));
+    EXPECT_TRUE(m_pManager->IsDialogExistingIntheMap(plain));
 }
