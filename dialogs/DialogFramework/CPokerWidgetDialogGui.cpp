@@ -1,6 +1,7 @@
 #include "dialogs/DialogFramework/CPokerWidgetDialogGui.h"
 
 #include "PokerCommon/Config/PokerConfig.h"
+#include "dialogs/DialogFramework/DialogAutomation.h"
 #include "PokerCommon/Core/CPokerSharedNotification.h"
 #include "PokerCommon/Logging/Log.h"
 #include "dialogs/DialogFramework/DialogButtons.h"
@@ -130,6 +131,10 @@ void CPokerWidgetDialogGui::HandleCreatePokerDialogNotification(const CCreatePok
     m_iModality = request.GetModality();
     m_iDialogType = int(request.GetDialogId());
     m_llTimeOutLeft = request.GetTimeout();
+    m_bHideTimeout = request.GetHideTimeout();
+    m_bHeaderCloseButton = request.GetHeaderCloseButton();
+    m_bStayOpen = request.GetStayOpenAfterBtnPressed();
+    m_sAutomationData = DialogAutomation::Describe(m_mapResultParams);
     m_pEngine = static_cast<QQmlEngine*>(request.GetGuiEngine());
     m_iParentX = request.GetParentPosition().x;
     m_iParentY = request.GetParentPosition().y;
@@ -204,6 +209,7 @@ void CPokerWidgetDialogGui::Create()
             "Create", "");
         return;
     }
+    m_pDialogData->SetAutomationData(m_sAutomationData);
     if (m_bRedesign) {
         m_pDialogData->SetBackgroundImageUrl(QUrl(QStringLiteral("qrc:/Redesign/Dialogs/dialog-standart-bg")));
         m_pDialogData->SetBackgroundBorderUrl(QUrl(QStringLiteral("qrc:/qml_redesign/Dialogs/CommonDialogBackgroundBorder.qml")));
@@ -298,11 +304,11 @@ void CPokerWidgetDialogGui::LoadHeader()
         return;
     connect(m_pHeaderData, &CPokerDialogDataHeader::signalCloseButtonClicked, this,
             &CPokerWidgetDialogGui::slotCloseButtonClicked, Qt::UniqueConnection);
-    m_pHeaderData->SetCloseButtonVisible(true);
+    m_pHeaderData->SetCloseButtonVisible(m_bHeaderCloseButton);
     m_pHeaderData->SetSeparatorVisible(true);
     m_pHeaderData->SetHeaderText(QString::fromStdString(m_sTitleId));
     m_pHeaderData->SetTimerText(QStringLiteral("table_time_left_txt"));
-    m_pHeaderData->SetTimerVisible(m_llTimeOutLeft > 0);
+    m_pHeaderData->SetTimerVisible(m_llTimeOutLeft > 0 && !m_bHideTimeout);
 
     m_pHeaderData->SetHeaderTitleVisible(!m_sTitleId.empty());
 }
@@ -386,6 +392,7 @@ void CPokerWidgetDialogGui::Show(bool start)
             m_pHeaderData->StartTimerAnimation(int(m_llTimeOutLeft));
             m_pHeaderData->SetTimeOutLeft(int(m_llTimeOutLeft));
         }
+        SetTimeOutLeft(m_llTimeOutLeft);
         m_pTimer->start();
     }
     m_bShown = true;
@@ -402,10 +409,15 @@ void CPokerWidgetDialogGui::slotTimerTriggered()
         --m_llTimeOutLeft;
     if (m_pHeaderData)
         m_pHeaderData->SetTimeOutLeft(int(m_llTimeOutLeft));
+    SetTimeOutLeft(m_llTimeOutLeft);
     if (m_llTimeOutLeft > 0)
         return;
     m_pTimer->stop();
-    // The countdown's end answers like a dialog closed without a choice.
+    HandleDialogTimeout();
+}
+
+void CPokerWidgetDialogGui::HandleDialogTimeout()
+{
     ProcessDialogResult(EPDB_CANCEL);
 }
 
@@ -457,7 +469,8 @@ void CPokerWidgetDialogGui::ProcessDialogResult(int button)
     result->SetDialogId(m_iDialogType);
     result->SetDialogParams(ResultParams(button));
     SendToModule(result);
-    ExitDialog();
+    if (!m_bStayOpen)
+        ExitDialog();
 }
 
 CPokerWidgetDialogGui::TParams CPokerWidgetDialogGui::ResultParams(int) const

@@ -107,6 +107,10 @@ protected:
     virtual void ProcessButtonClicked(int button);
     virtual void ProcessDialogResultError(int button) { ProcessDialogResult(button); }
     virtual void ProcessDialogResult(int button);
+    // The countdown reached 0: answers like a dialog closed without a choice.
+    virtual void HandleDialogTimeout();
+    // The seconds left, when the countdown starts and after every tick.
+    virtual void SetTimeOutLeft(long long) {}
     // The parameters a result of this button carries (the request's, here).
     virtual TParams ResultParams(int button) const;
     // Hides the window and asks the manager to close the dialog.
@@ -126,6 +130,10 @@ protected:
     int m_iModality = 0;
     int m_iDialogType = 0;
     long long m_llTimeOutLeft = 0;
+    bool m_bHideTimeout = false;
+    bool m_bHeaderCloseButton = true;
+    bool m_bStayOpen = false;
+    QString m_sAutomationData;
     QQmlEngine* m_pEngine = nullptr;
     int m_iParentX = 0;
     int m_iParentY = 0;

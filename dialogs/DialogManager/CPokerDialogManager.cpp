@@ -10,9 +10,13 @@
 #include "notifications/Dialogs/CPokerDialogCloseNotification.h"
 #include "notifications/Dialogs/CPokerDialogIsVisibleNotification.h"
 #include "notifications/Dialogs/CPokerDialogResultNotification.h"
+#include "notifications/Dialogs/CPokerUpdateDialogText.h"
+#include "notifications/ModuleTree/CCloseModuleNotification.h"
+#include "notifications/Table/TableSideNotifications.h"
 #include "notifications/ModuleTree/CDestroyModuleNotification.h"
 #include "notifications/ModuleTree/CHideModuleNotification.h"
 #include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
+#include "notifications/ModuleTree/CPokerReadModuleRoot.h"
 #include "notifications/ModuleTree/CPokerReadReadyToDestroy.h"
 #include "notifications/ModuleTree/CPokerShowModuleNotification.h"
 
@@ -151,6 +155,34 @@ bool CPokerDialogManager::HandleSyncNotification(TNotification p)
 
 void CPokerDialogManager::HandleQueueNotification(TNotification p)
 {
+    // Data for the dialogs of some types, in the order of the types.
+    static const std::map<int, std::vector<int>> kByType{
+        {26, {2152}},
+        {28, {EPM_DIALOG_BUY_CHIPS, EPM_DIALOG_REBUY, EPM_DIALOG_ADDON, 2080, 2152, 2129}},
+        {35, {EPM_DIALOG_BUY_CHIPS}},
+        {60, {EPM_DIALOG_BUY_CHIPS, EPM_DIALOG_REBUY, EPM_DIALOG_ADDON, 2140, EPM_DIALOG_OUT_OF_MONEY, EPM_DIALOG_LOW_BALANCE}},
+        {65, {2129}},
+        {134, {EPM_DIALOG_PLAYER_HUD}},
+        {250, {2067}},
+        {372, {2067}},
+        {399, {EPM_DIALOG_PLAYER_HUD}},
+        {418, {2038}},
+        {456, {EPM_DIALOG_PLAYER_HUD}},
+        {466, {EPM_DIALOG_PLAYER_HUD}},
+        {533, {2048}},
+        {557, {EPM_DIALOG_PLAYER_HUD}},
+        {559, {EPM_DIALOG_PLAYER_HUD}},
+        {638, {2025, 2026, 2027, 2028}},
+        {800, {EPM_DIALOG_PLAYER_HUD}},
+        {819, {2121}},
+        {822, {2042}},
+        {823, {2042}},
+    };
+    if (const auto it = kByType.find(IdOf(p)); it != kByType.end()) {
+        for (int type : it->second)
+            NotifyDialogByRealId(EPokerModules(type), p, false);
+        return;
+    }
     switch (IdOf(p)) {
     case EPN_CREATE_POKER_DIALOG:
         if (dynamic_cast<CCreatePokerDialogNotification*>(p.get()))
@@ -208,18 +240,53 @@ void CPokerDialogManager::HandleQueueNotification(TNotification p)
     case 218: // a dialog's data changed: the showing order runs again
         ShowPokerDialogs();
         break;
+    case EPN_PLAYER_HUD_REQUEST_OPEN:
+        ProcessPlayerHudRequestOpenDialogNotification(p);
+        break;
+    case EPN_PLAYER_HUD_REQUEST_CLOSE:
+        ProcessPlayerHudRequestCloseDialogNotification(p);
+        break;
+    case 626:
+        HandleRememberBuyinChipsDialogData(p);
+        break;
+    case 311: // the client settings, for the table preferences dialogs
+        for (int type = EPM_DIALOG_TABLE_PREFERENCES_FIRST; type <= EPM_DIALOG_TABLE_PREFERENCES_LAST; ++type)
+            NotifyDialogByRealId(EPokerModules(type), p, false);
+        break;
+    case 191: // the lobby opens a section a dialog asked for
+        NotifyParent(p, false);
+        break;
     case 141:
-    case 191:
     case 501:
     case 502:
+    case 654:
         // Windows a dialog asks for open above the manager.
         NotifyParent(p, true);
         break;
-    case 28:
-    case 35:
-    case 60:
-    case 104:
+    case 104: // settings changed: every dialog reads them again
         NotifyAllDialogs(p, false);
+        break;
+    case EPN_UPDATE_POKER_DIALOG_TEXT:
+        if (auto* update = dynamic_cast<CPokerUpdateDialogText*>(p.get()))
+            NotifyDialogByRealId(EPokerModules(update->GetDialogID()), p, false);
+        break;
+    case 601:
+        if (auto* update = dynamic_cast<CPokerDialogUpdateNotification*>(p.get()))
+            NotifyDialog(FindDialogTransformedId(update->GetDialogId()), p, false);
+        break;
+    case 38:
+    case 39: // rebuys and add-ons are over: their offers go
+        DestroyPokerDialog(FindDialogTransformedId(EPM_DIALOG_ADDON));
+        DestroyPokerDialog(FindDialogTransformedId(EPM_DIALOG_REBUY));
+        break;
+    case 168: // the nickname was changed elsewhere
+        DestroyPokerDialog(FindDialogTransformedId(2061));
+        break;
+    case 177: // the back office closed its bonus dialog
+        DestroyPokerDialog(FindDialogTransformedId(2104));
+        break;
+    case 513: // a rematch closed the table
+        NotifyParent(TNotification(CCloseModuleNotification::Construct(EPN_CLOSE_MODULE, EPokerModules(0), 0)), false);
         break;
     default:
         break;
@@ -602,8 +669,7 @@ void CPokerDialogManager::CreatePokerDialog(TRequest request)
         return;
     if (IsDuplicateRequest(*request))
         return;
-    request->SetGuiEngine(m_pGuiEngine);
-    request->SetTourTablePopUp(m_bTourTable);
+    HandleCommonCreatePokerDialogData(*request);
     const unsigned long long requesterCode = request->GetModuleIdentity()->m_ullModuleCode;
     switch (int(request->GetDialogId())) {
     case EPM_DIALOG_BUY_CHIPS:
@@ -642,16 +708,49 @@ void CPokerDialogManager::CreatePokerDialog(TRequest request)
     case EPM_DIALOG_GAME_TIME_LIMIT_CONFIRM:
         CreateGameTimeLimitConfirmDialog(request);
         break;
+    case EPM_DIALOG_BONUS_ISSUED:
+    case EPM_DIALOG_TOKEN_ISSUED:
+        CreateBonusTokenRecievedPopupDialog(request);
+        break;
     default:
         if (request->GetDialogId() == EPM_UNKNOWN)
             return;
-        MakeDialog(request, requesterCode);
+        if (!CreateTableDialog(request) && !CreateTournamentOrNotesDialog(request) && !CreateSessionDialog(request)
+            && !CreateLobbyGeneralDialog(request) && !CreateResponsibleGamingDialog(request)
+            && !CreatePromotionDialog(request))
+            MakeDialog(request, requesterCode);
         break;
     }
     if (request->IsShownOnTop())
         ShowDialogOnTop(int(request->GetDialogId()));
     else if (request->GetShowOnCreate())
         ShowPokerDialogs();
+}
+
+void CPokerDialogManager::HandleCommonCreatePokerDialogData(CCreatePokerDialogNotification& request)
+{
+    // The window that owns the manager says who it is; a window that does
+    // not answer leaves the request's own sender.
+    CPokerSharedPointer<CPokerReadModuleRoot> owner(CPokerReadModuleRoot::Construct(EPokerModules(0), 0));
+    owner->SetRootForModuleType(EPM_DIALOG_MANAGER);
+    owner->SetInitialModuleType(int(request.GetDialogId()));
+    if (RIraviObject* parent = GetParent())
+        parent->ReadData(owner);
+    const int moduleType = owner->GetModuleType() != 0 ? owner->GetModuleType()
+                                                         : int(request.GetModuleIdentity()->m_eModuleType);
+    const unsigned long long moduleCode =
+        owner->GetModuleType() != 0 ? owner->GetModuleCode() : request.GetModuleIdentity()->m_ullModuleCode;
+    if (owner->GetModuleType() != 0)
+        request.SetParentModuleId(EPokerModules(moduleType));
+    request.SetTourTablePopUp(m_bTourTable);
+    request.SetGuiEngine(m_pGuiEngine);
+    if (moduleCode > 0)
+        request.AddDialogParam("automation_module_code", std::to_string(moduleCode));
+    if (owner->GetTournamentCode() > 0)
+        request.AddDialogParam("automation_tournaement_code", std::to_string(owner->GetTournamentCode()));
+    request.AddDialogParam("automation_module_id", std::to_string(moduleType));
+    request.AddDialogParam("automation_dialog_id", std::to_string(int(request.GetDialogId())));
+    request.AddDialogParam("automation_session_id", std::to_string(owner->GetSessionCode()));
 }
 
 // --- Answers --------------------------------------------------------------------
@@ -691,10 +790,21 @@ void CPokerDialogManager::HandlePokerDialogResult(TNotification result)
     case EPM_DIALOG_TABLE_FEATURES:
         HandleTableFeaturesDialogResult(*answer);
         break;
+    case EPM_DIALOG_BONUS_ISSUED:
+    case EPM_DIALOG_TOKEN_ISSUED:
+        HandleBonusTokenIssuedDialogResult(*answer, type);
+        break;
     case 2030:
         NotifyParent(result, true);
         break;
     default:
+        if (HandleTableDialogResult(*answer, type, button)
+            || HandleTournamentOrNotesDialogResult(*answer, type, button)
+            || HandleSessionDialogResult(*answer, type, button)
+            || HandleLobbyGeneralDialogResult(*answer, type, button)
+            || HandleResponsibleGamingDialogResult(*answer, type, button)
+            || HandlePromotionDialogResult(*answer, type, button))
+            break;
         // Types without an answer of their own: the result is dropped.
         break;
     }

@@ -14,6 +14,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     void HandleNotification(TNotification p) override;
     void Command(TNotification, bool) override {}
     void ReadData(TNotification p) override;
+    // Settings the dialogs write go to the window that owns the manager.
+    void WriteData(TNotification p) override { WriteParent(p); }
 
     // Runs on the worker: everything that is not handled at once.
     virtual void HandleQueueNotification(TNotification p);
@@ -79,6 +82,9 @@ public:
     void CreatePokerDialog(TRequest request);
     void HandlePokerDialogResult(TNotification result);
 
+    // The text id of a server error code; empty for a code without one.
+    static std::string GetCommonErrorStringByErrCode(int code);
+
     // Snapshots, for inspection.
     std::list<int> GetModalList() const;
     std::list<int> GetPopUpQueue() const;
@@ -110,6 +116,136 @@ protected:
     void HandleTicketsLowBalanceDialogResult(int button);
     void HandleLowbalanceDialogResult(int button);
 
+    // Creators and answers of the seat and play dialogs.
+    void CreateAutoBBDialog(TRequest request);
+    void CreateCheckFoldDialog(TRequest request);
+    void CreateTableTimeOutDialog(TRequest request);
+    void CreatePendingEventDialog(TRequest request);
+    void CreateLeaveTableDialog(TRequest request);
+    void CreateJoinSimilarDialog(TRequest request);
+    void CreatePokerPasswordDialog(TRequest request);
+    void CreateForcedSitOutDialog(TRequest request);
+    void HandleAutoBBDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleCheckFoldDialogResult(const CPokerDialogResultNotification& result, int button, EPokerModules type);
+    void HandleTableTimeoutDialogResult(int button);
+    void HandlePendingEventsDialogResult(int button);
+    void HandleLeaveTableDialogResult();
+    void HandleCloseTableOnBBDialogResult(const CPokerDialogResultNotification& result);
+    void HandleCloseWaitingListTableDlgDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleCloseCurrentModuleDlgDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleJoinSimilarDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleTablePasswordDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleForcedSitOutDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleFreeBlindsDialogResult(const CPokerDialogResultNotification& result);
+    void HandleSixPlusNotificationResult(int button);
+    void HandleSixPlusStartGameResult(const CPokerDialogResultNotification& result, int button);
+    void HandleGWLInternelServerErrorDialogResult();
+
+    // Creators and answers of the table feature, aid and limit dialogs.
+    void CreateTablePreferencesDialog(TRequest request);
+    void CreateTablePlayerHudDialog(TRequest request);
+    void CreateShownPlainDialog(TRequest request);
+    void CreateCashTablesSessionLimitDialog(TRequest request);
+    void HandleRiverCollectionDialogResult(int button);
+    void HandleRiverCollectionResetDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleGameTimeLimitWarningDialogResult();
+    void HandleGameTimeLimitNotSetDialogResult(int button);
+    void HandleCashTablesSessionLimitDialogResult(const CPokerDialogResultNotification& result);
+    void ProcessPlayerHudRequestOpenDialogNotification(const TNotification& request);
+    void ProcessPlayerHudRequestCloseDialogNotification(const TNotification& request);
+
+    // Creators and answer of the tournament table dialogs.
+    void CreateFlightTournamentDialog(TRequest request);
+    void CreateTournamentConfirmDealDialog(TRequest request);
+    void CreateTourRematchDialog(TRequest request);
+    void CreateTournamentTableShootOutFailSafeDialog(TRequest request);
+    void HandleTableFailSafeShootOutResult(int button);
+
+    // Creators and answers of the player notes dialogs.
+    void CreateAddPlayerNoteDialog(TRequest request);
+    void CreatePlayerNoteLabelsDialog(TRequest request);
+    void CreateEditLabelDialog(TRequest request);
+    void CreateDeletePlayerNoteLabelDialog(TRequest request);
+    void HandleEditLabelDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleDeletePlayerNoteLabelDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleDeletePlayerNoteDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandlePlayerNoteLabelsDialogResult();
+    // Creators and answers of the tournament registration dialogs.
+    void CreateMergedEntriesDialog(TRequest request);
+    void CreateCloseMultiEntryTableDialog(TRequest request);
+    void HandleTicketRegisterConfirmationDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleTournamentRegisterConfirmationDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleTournamentPasswordDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleKalviraRegistrationDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleLRRegistrationDialogResult(const CPokerDialogResultNotification& result, int button);
+    bool CreateTournamentOrNotesDialog(TRequest request);
+    bool HandleTournamentOrNotesDialogResult(const CPokerDialogResultNotification& result, EPokerModules type,
+                                             int button);
+
+    // Creators and answers of the session dialogs.
+    void CreateLobbyDialog(TRequest request);
+    void CreateLoginErrorDialog(TRequest request);
+    void CreateLogoutDialog(TRequest request);
+    void CreateChangeNicknameDialog(TRequest request);
+    void CreateChangedNicknameWelcomePopup(TRequest request);
+    void CreateTermsAndConditionsDialog(TRequest request);
+    void HandleLogoutResult(int button);
+    void HandleForceDialogResult(int button);
+    void HandleInactivityTimerDialogResult(int button);
+    void HandleChangeNicknameDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleChangeNicknameWelcomePopupResult(const CPokerDialogResultNotification& result, int button);
+    void HandleTCDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleLoginTCDialogResult(int button);
+    bool CreateSessionDialog(TRequest request);
+    bool HandleSessionDialogResult(const CPokerDialogResultNotification& result, EPokerModules type, int button);
+
+    // Creators and answers of the general lobby dialogs.
+    void CreateLobbyExitDialog(TRequest request);
+    void CreateLobbyRRExitDialog(TRequest request);
+    void CreateErrorSpecificDialog(TRequest request);
+    void HandleLobbyExitDialogResult(int button);
+    void HandleLobbyRRExitDialogResult(int button);
+    void HandleCasinoGamesExitResult(int button);
+    void ProcessErrorDialogCustomParams(const CPokerDialogResultNotification& result, EPokerModules type);
+    void HandleBaseDialogResult(int button);
+    void HandlePermissionDialogResult(int button);
+    bool CreateLobbyGeneralDialog(TRequest request);
+    bool HandleLobbyGeneralDialogResult(const CPokerDialogResultNotification& result, EPokerModules type, int button);
+
+    // Creator and answers of the responsible-gaming dialogs.
+    void CreateShowRGExtendSessionDialog(TRequest request);
+    void HandleRGSessionDialogResult(const CPokerDialogResultNotification& result, int button);
+    void HandleRGForceLogoutSessionDialogResult(const CPokerDialogResultNotification& result);
+    void HandleRGPanicConfirmationDialogResult(int button);
+    void HandleSelfExclusionConfirmationDialogResult(int button);
+    void HandleRealityCheckDialogResult(const CPokerDialogResultNotification& result);
+    void HandleTerminateSessionDialogResult(int button);
+    void HandleDowntimeManagementDialogResult(int button);
+    bool CreateResponsibleGamingDialog(TRequest request);
+    bool HandleResponsibleGamingDialogResult(const CPokerDialogResultNotification& result, EPokerModules type,
+                                             int button);
+
+    // The buy chips dialog's remembered buy-in (626), kept in the table pool settings.
+    void HandleRememberBuyinChipsDialogData(const TNotification& notification);
+    // Logs the player out (669 up) for the answer of a session dialog.
+    void HandleClientLogout(int reason);
+
+    // Creator and answer of the bonus and token pop-ups.
+    void CreateBonusTokenRecievedPopupDialog(TRequest request);
+    void HandleBonusTokenIssuedDialogResult(const CPokerDialogResultNotification& result, EPokerModules type);
+    bool CreatePromotionDialog(TRequest request);
+    bool HandlePromotionDialogResult(const CPokerDialogResultNotification& result, EPokerModules type, int button);
+
+    // A "don't show again" choice kept as a client setting (write-data 1).
+    void WriteDontShowSetting(const char* key) const;
+    // The parent's SendData, when there is a parent.
+    void SendParent(TNotification p) const;
+    // Closes the asking window once the dialog of this type is gone.
+    void CloseOnDestroy(EPokerModules type);
+    // Creation and answers by type for the table dialogs; false: not theirs.
+    bool CreateTableDialog(TRequest request);
+    bool HandleTableDialogResult(const CPokerDialogResultNotification& result, EPokerModules type, int button);
+
     void KeepGui(void* root, void* engine)
     {
         m_pGuiRoot = root;
@@ -119,6 +255,9 @@ protected:
     // Makes, registers and builds one dialog of the request's type.
     int MakeDialog(const TRequest& request, unsigned long long code);
     void Restamp(CCreatePokerDialogNotification& request) const;
+    // Completes every request: who owns the manager, the engine, and the
+    // automation parameters.
+    virtual void HandleCommonCreatePokerDialogData(CCreatePokerDialogNotification& request);
     // The parent's Notify / WriteData / SendData, when there is a parent.
     void NotifyParent(TNotification p, bool up) const;
     void WriteParent(TNotification p) const;

@@ -1,6 +1,7 @@
 // Creators and answers of the money dialogs: buy chips, rebuy and add-on,
 // the automatic rebuy notices, auto top-up, out of money and low balances.
 #include "dialogs/DialogManager/CPokerDialogManager.h"
+#include "dialogs/DialogManager/DialogAnswers.h"
 
 #include "PokerCommon/Helpers/StringHelpers.h"
 #include "PokerCommon/Logging/Log.h"
@@ -15,9 +16,13 @@
 #include "notifications/Dialogs/CDialogAnswerNotification.h"
 #include "notifications/Dialogs/CDialogWriteData.h"
 #include "notifications/Dialogs/CPokerDialogResultNotification.h"
+#include "notifications/Dialogs/CRememberBuyInNotification.h"
 #include "notifications/ModuleTree/CCloseModuleNotification.h"
 
 #include <cmath>
+
+using DialogAnswers::Answer;
+using DialogAnswers::ParamOf;
 
 namespace {
 
@@ -27,12 +32,6 @@ CPokerSharedPointer<RIraviShareCommunication> Plain(EPokerNotifications id, EPok
                                                     unsigned long long code = 0)
 {
     return CPokerSharedPointer<RIraviShareCommunication>(CDialogAnswerNotification::Construct(id, type, code));
-}
-
-CPokerSharedPointer<CDialogAnswerNotification> Answer(EPokerNotifications id, EPokerModules type = EPM_UNKNOWN,
-                                                      unsigned long long code = 0)
-{
-    return CPokerSharedPointer<CDialogAnswerNotification>(CDialogAnswerNotification::Construct(id, type, code));
 }
 
 } // namespace
@@ -117,6 +116,16 @@ void CPokerDialogManager::CreateAutoTopUpDialog(TRequest request)
     TDialog dialog(new CAutoTopUpDialog(this, id));
     InsertCreatedDialog(dialog, id, request->GetModality());
     dialog->Notify(request, false);
+}
+
+void CPokerDialogManager::WriteDontShowSetting(const char* key) const
+{
+    CPokerSharedPointer<CPokerApplySettingWriteData> setting(
+        CPokerApplySettingWriteData::Construct(EPWD_APPLY_SETTING, GetModuleIdentity()->m_eModuleType,
+                                               GetModuleIdentity()->m_ullModuleCode));
+    setting->SetSettingKey(key);
+    setting->SetSettingValue("true");
+    WriteParent(setting);
 }
 
 void CPokerDialogManager::CreateOutOfMoneyDialog(TRequest request)
@@ -302,15 +311,10 @@ void CPokerDialogManager::HandleTableFeaturesDialogResult(const CPokerDialogResu
     // "Don't show again" keeps the table from asking for the features shown.
     if (!result.GetFlag("m_bChecked"))
         return;
-    const EPokerModules self = GetModuleIdentity()->m_eModuleType;
-    const unsigned long long code = GetModuleIdentity()->m_ullModuleCode;
     for (const auto& [shown, key] : {std::pair{"bShowRITInfo", "DontShowSupportRITDialog"},
                                      std::pair{"bShowAICTInfo", "DontShowSupportAICTDialog"}}) {
-        if (!result.GetFlag(shown))
-            continue;
-        CPokerSharedPointer<CPokerApplySettingWriteData> setting(new CPokerApplySettingWriteData(self, code));
-        setting->SetSetting(key, "true");
-        WriteParent(setting);
+        if (result.GetFlag(shown))
+            WriteDontShowSetting(key);
     }
 }
 
@@ -320,4 +324,31 @@ void CPokerDialogManager::CreateGameTimeLimitConfirmDialog(TRequest request)
     TDialog dialog(new CGameTimeLimitConfirmDialog(this, id, request->GetModuleIdentity()->m_ullModuleCode));
     InsertCreatedDialog(dialog, id, request->GetModality());
     dialog->Notify(request, false);
+}
+
+void CPokerDialogManager::HandleRememberBuyinChipsDialogData(const TNotification& notification)
+{
+    auto* remember = dynamic_cast<CRememberBuyInNotification*>(notification.get());
+    if (!remember)
+        return;
+    // Not a usable amount: nothing is remembered rather than a broken value.
+    const double amount = remember->GetAmount();
+    const bool keep = remember->GetRemember() && std::isfinite(amount) && amount > 0 && amount <= 1e15;
+    // One object per setting: the receiver may read it after the next write.
+    const std::vector<std::pair<const char*, std::string>> settings{
+        {"m_llSavedBuyIn", keep ? std::to_string(amount) : "0"}, {"m_bRememberBuyIn", keep ? "true" : "false"}};
+    for (const auto& [key, value] : settings) {
+        CPokerSharedPointer<CSaveTablePoolSettingNotification> setting(new CSaveTablePoolSettingNotification(
+            GetModuleIdentity()->m_eModuleType, GetModuleIdentity()->m_ullModuleCode));
+        setting->SetSetting(key, value);
+        WriteParent(setting);
+    }
+}
+
+void CPokerDialogManager::HandleClientLogout(int reason)
+{
+    auto logout = CPokerSharedPointer<CPokerClientLogoutNotification>(
+        CPokerClientLogoutNotification::Construct(EPokerNotifications(669), EPokerModules(0), 0));
+    logout->SetLogoutReason(reason);
+    NotifyParent(logout, true);
 }

@@ -96,6 +96,17 @@ public:
     // The QML engine the dialog window is made with (the manager's).
     virtual void* GetGuiEngine() const { return m_pGuiEngine; }
     virtual void SetGuiEngine(void* engine) { m_pGuiEngine = engine; }
+    // The header's countdown hidden while the time-out still runs.
+    virtual bool GetHideTimeout() const { return m_bHideTimeout; }
+    virtual void SetHideTimeout(bool hide) { m_bHideTimeout = hide; }
+    // A dialog the player must answer with a button has no close button.
+    virtual bool GetHeaderCloseButton() const { return m_bHeaderCloseButton; }
+    virtual void SetHeaderCloseButton(bool shown) { m_bHeaderCloseButton = shown; }
+    // An extended dialog adds the text of "m_sDialogExtendedText" below its body.
+    virtual bool GetExtended() const { return m_bExtended; }
+    virtual void SetExtended(bool extended) { m_bExtended = extended; }
+    virtual bool GetStayOpenAfterBtnPressed() const { return m_bStayOpen; }
+    virtual void SetStayOpenAfterBtnPressed(bool stay) { m_bStayOpen = stay; }
 
 protected:
     CCreatePokerDialogNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
@@ -129,4 +140,8 @@ private:
     EPokerModules m_eParentModuleId = EPM_UNKNOWN;
     bool m_bTourTablePopUp = false;
     void* m_pGuiEngine = nullptr;
+    bool m_bHideTimeout = false;
+    bool m_bHeaderCloseButton = true;
+    bool m_bExtended = false;
+    bool m_bStayOpen = false;
 };

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "PokerCommon/Core/CPokerSharedWriteData.h"
+// One client setting (write-data 1): the session's CPokerApplySettingWriteData.
+#include "notifications/Session/SessionMessages.h"
 
 // One setting as a key and a value.
 class CSettingWriteData : public CPokerSharedWriteData
@@ -25,17 +27,6 @@ protected:
 private:
     std::string m_sKey;
     std::string m_sValue;
-};
-
-// One client setting (write-data 1), such as a "don't show again" choice.
-class CPokerApplySettingWriteData : public CSettingWriteData
-{
-public:
-    CPokerApplySettingWriteData(EPokerModules type, unsigned long long code)
-        : CSettingWriteData(EPWD_APPLY_SETTING, type, code)
-    {
-    }
-    std::string GetNotificationIDStr() const override { return "CPokerApplySettingWriteData"; }
 };
 
 // One table pool setting (write-data 6) of a table group's saved pool key.

@@ -4,9 +4,13 @@
 
 // A dialog asks its manager to close it (603). The sender's module type is
 // the dialog id; the dialog id field may name a dialog id or a dialog type.
+// The one class of 603, whoever sends it (a dialog, a table window, the
+// session handlers).
 class CPokerDialogCloseNotification : public CPokerSharedNotification
 {
 public:
+    using TIdEnum = EPokerNotifications;
+
     static CPokerDialogCloseNotification* Construct(EPokerNotifications id, EPokerModules type,
                                                     unsigned long long code)
     {

@@ -3,6 +3,7 @@
 // The session's message classes, made from the table SessionMessages.def.
 
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
+#include "notifications/Dialogs/CPokerDialogCloseNotification.h"
 #include "notifications/MessageClass/PokerMessageClass.h"
 #include "notifications/Session/SessionRecords.h"
 #include "PokerCommon/Records/CLoginSupportedCasino.h"

@@ -3,6 +3,7 @@
 // Notifications that travel beside a table's commands: between the central
 // handler, a table window, its parent and its dialog manager.
 
+#include "notifications/Dialogs/CPokerDialogCloseNotification.h"
 #include "notifications/TableMessages/CTableMessageFamily.h"
 #include "notifications/TableMessages/STableRecords.h"
 
@@ -141,13 +142,9 @@ POKER_TABLE_CLASS_END()
 POKER_TABLE_CLASS(CPokerDialogUpdateNotification, CPokerSharedNotification)
     POKER_TABLE_FIELD(int, DialogId, 0)
     POKER_TABLE_FIELD(TDialogParams, UpdateParams, {})
+    POKER_TABLE_FIELD(TDialogParams, UpdateTags, {})
 public:
     virtual void AddUpdateParam(const std::string& key, const std::string& value) { m_UpdateParams[key] = value; }
-POKER_TABLE_CLASS_END()
-
-// Closes the open dialog of a type.
-POKER_TABLE_CLASS(CPokerDialogCloseNotification, CPokerSharedNotification)
-    POKER_TABLE_FIELD(int, DialogId, 0)
 POKER_TABLE_CLASS_END()
 
 // The answer to opting in to a river jackpot (420); the error message is a

@@ -8,13 +8,23 @@
 #include "PokerCommon/Core/RIraviObject.h"
 #include "dialogs/DialogFramework/CPokerWidgetDialog.h"
 #include "notifications/Dialogs/CPokerDialogIsVisibleNotification.h"
+#include "lobby/Translation/CPokerTranslator.h"
+#include "platform/ResourcesDir.h"
 #include "tests/support/TestWait.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QResource>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -129,6 +139,7 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         const int id = NotificationIdOf(p);
         m_ids.push_back(id);
+        m_last[id] = p;
         if (id == EPN_SHOW_MODULE)
             m_bVisible = true;
         else if (id == EPN_HIDE_MODULE)
@@ -149,6 +160,14 @@ public:
         const std::vector<int> ids = Ids();
         return int(std::count(ids.begin(), ids.end(), id));
     }
+    // The last notification of that id, cast; null when none arrived.
+    template <class T>
+    T* Last(int id) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_last.find(id);
+        return it == m_last.end() ? nullptr : dynamic_cast<T*>(it->second.get());
+    }
     bool IsVisible() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -158,6 +177,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::vector<int> m_ids;
+    std::map<int, CPokerSharedPointer<RIraviShareCommunication>> m_last;
     bool m_bVisible = false;
 };
 
@@ -202,3 +222,77 @@ private:
 
     QtMessageHandler m_old = nullptr;
 };
+
+// Registers the packages the dialog windows load and the English texts the
+// client installs at start; false when the catalogue is missing.
+inline bool InstallDialogPackagesAndTexts()
+{
+    for (const char* package : {"PokerCommonWidgets.rcc", "PokerShared.rcc"}) {
+        static QStringList s_registered;
+        if (s_registered.contains(QLatin1String(package)))
+            continue;
+        if (!QResource::registerResource(PokerPlatform::ResourcePackagePath(QString::fromLatin1(package))))
+            return false;
+        s_registered.append(QLatin1String(package));
+    }
+    CPokerTranslator* translator = CPokerTranslator::Instance();
+    if (!translator->ContainsTranslatableModule(ETM_SHARED))
+        translator->AddTranslatableModule(ETM_SHARED);
+    return translator->InstallTranslatorModule(ETM_SHARED, QStringLiteral("EN"));
+}
+
+// What a window shows that a player should not see: a text id instead of its
+// text, and a caption wider than the button that holds it.
+inline QStringList UntranslatedOrClippedTexts(QQuickWindow* window)
+{
+    static const QRegularExpression textId(QStringLiteral("\\b[a-z][a-z0-9]*(_[a-z0-9]+)+_(txt|text|title)\\b"));
+    QStringList faults;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (QByteArray(item->metaObject()->className()).startsWith("QQuickText")) {
+            const QString text = item->property("text").toString();
+            if (textId.match(text).hasMatch())
+                faults << QStringLiteral("text id shown: ") + text;
+            QQuickItem* holder = item->parentItem();
+            const bool inButton = holder && (holder->objectName().startsWith(QLatin1String("commonDialogButton"))
+                                             || holder->objectName() == QLatin1String("commonDialogLeftButton"));
+            if (inButton && item->implicitWidth() > holder->width() + 0.5)
+                faults << QStringLiteral("caption wider than its button: ") + text;
+        }
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(window->contentItem());
+    return faults;
+}
+
+// The controller of the first open dialog of a type, once its window is on
+// screen; null when none came within the limit.
+template <class Gui, class Manager>
+Gui* WaitForDialogWindow(const Manager& manager, EPokerModules type, int timeoutMs = 10000)
+{
+    Gui* gui = nullptr;
+    WaitUntil([&] {
+        gui = nullptr;
+        for (int id : manager.GetDialogIds()) {
+            if (Manager::TransformFromIdentity(id) != type)
+                continue;
+            if (const auto dialog = manager.GetDialogFromMap(id))
+                gui = dynamic_cast<Gui*>(dialog->GetGuiLayer());
+            if (gui)
+                break;
+        }
+        return gui && gui->GetWindow() && gui->GetWindow()->isVisible();
+    }, timeoutMs);
+    return gui;
+}
+
+// Saves a dialog window as build/screenshots/<name>.png.
+inline bool SaveDialogScreenshot(QQuickWindow* window, const char* name)
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
+    QDir().mkpath(dir);
+    const QImage shot = window->grabWindow();
+    return !shot.isNull() && shot.save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}

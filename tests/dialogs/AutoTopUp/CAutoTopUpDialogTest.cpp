@@ -7,7 +7,7 @@
 #include "notifications/Dialogs/CDialogAnswerNotification.h"
 #include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
 #include "platform/ResourcesDir.h"
-#include "tests/dialogs/DialogTestSupport.h"
+#include "tests/dialogs/DialogWindowTest.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -20,28 +20,9 @@ namespace {
 
 using TParams = std::map<std::string, std::string>;
 
-class AutoTopUpDialogTest : public ::testing::Test
+class AutoTopUpDialogTest : public CDialogWindowTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        for (const char* package : {"PokerCommonWidgets.rcc", "PokerShared.rcc"})
-            QResource::registerResource(PokerPlatform::ResourcePackagePath(QString::fromLatin1(package)));
-    }
-    void SetUp() override
-    {
-        m_pManager = std::make_unique<CPokerDialogManager>(&m_Table, 77, false);
-        CPokerSharedPointer<CPokerCreateModuleNotification> create(
-            CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0));
-        create->SetGuiEngine(&m_Engine);
-        m_pManager->Notify(create, false);
-    }
-    void TearDown() override
-    {
-        m_pManager.reset();
-        PumpEvents(20);
-    }
-
     // Opens the dialog with the table's stored settings, as the table does.
     CAutoTopUpDialogDesktopQMLGui* Open(const TParams& stored)
     {
@@ -70,7 +51,7 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return m_pManager->GetDialogIds().empty(); }));
         PumpEvents(20);
         const CDialogAnswerNotification* last = nullptr;
-        for (const auto& e : m_Table.Notified()) {
+        for (const auto& e : m_Parent.Notified()) {
             if (NotificationIdOf(e.p) == EPN_AUTO_TOP_UP_SAVE_SETTINGS)
                 last = dynamic_cast<CDialogAnswerNotification*>(e.p.get());
         }
@@ -78,9 +59,6 @@ protected:
     }
 
     CQmlWarnings m_Qml;
-    QQmlApplicationEngine m_Engine;
-    CRecordingParent m_Table;
-    std::unique_ptr<CPokerDialogManager> m_pManager;
 };
 
 } // namespace
@@ -111,6 +89,7 @@ TEST_F(AutoTopUpDialogTest, StoredSettingsAreShownEditedAndWrittenBackToTheTable
     PumpEvents(300);
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
+    EXPECT_EQ(UntranslatedOrClippedTexts(gui->GetWindow()), QStringList());
     gui->GetWindow()->grabWindow().save(dir + QStringLiteral("/auto-top-up.png"));
 
     const CDialogAnswerNotification* written = Press(gui, EPDB_OK);
@@ -128,10 +107,10 @@ TEST_F(AutoTopUpDialogTest, StoredSettingsAreShownEditedAndWrittenBackToTheTable
     EXPECT_TRUE(again->GetData()->GetBOutOfChipsChecked());
     EXPECT_EQ(again->GetData()->GetSNoLimitCustomBBText(), QStringLiteral("45"));
     // Cancel writes nothing new.
-    const size_t before = m_Table.Notified().size();
+    const size_t before = m_Parent.Notified().size();
     Press(again, EPDB_CANCEL);
-    for (size_t i = before; i < m_Table.Notified().size(); ++i)
-        EXPECT_NE(NotificationIdOf(m_Table.Notified()[i].p), int(EPN_AUTO_TOP_UP_SAVE_SETTINGS));
+    for (size_t i = before; i < m_Parent.Notified().size(); ++i)
+        EXPECT_NE(NotificationIdOf(m_Parent.Notified()[i].p), int(EPN_AUTO_TOP_UP_SAVE_SETTINGS));
     EXPECT_TRUE(m_Qml.Warnings().isEmpty()) << m_Qml.Warnings().join("\n").toStdString();
 }
 

@@ -9,7 +9,7 @@
 #include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
 #include "PokerCommon/Helpers/MoneyFormat.h"
 #include "platform/ResourcesDir.h"
-#include "tests/dialogs/DialogTestSupport.h"
+#include "tests/dialogs/DialogWindowTest.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -21,7 +21,7 @@
 
 namespace {
 
-class BuyChipsDialogTest : public ::testing::Test
+class BuyChipsDialogTest : public CDialogWindowTest
 {
 protected:
     static void SetUpTestSuite()
@@ -33,26 +33,9 @@ protected:
         money.mainFormat = EMF_NORMAL_NOZERO;
         money.useThousandsSeparator = true;
         SetMoneyFormatSettingsSource(&money);
-        for (const char* package : {"PokerCommonWidgets.rcc", "PokerShared.rcc"})
-            ASSERT_TRUE(QResource::registerResource(PokerPlatform::ResourcePackagePath(QString::fromLatin1(package))))
-                << package;
-    }
-    void SetUp() override
-    {
-        m_pQml = std::make_unique<CQmlWarnings>();
-        m_pManager = std::make_unique<CPokerDialogManager>(&m_Table, 77, false);
-        CPokerSharedPointer<CPokerCreateModuleNotification> create(
-            CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0));
-        create->SetGuiEngine(&m_Engine);
-        m_pManager->Notify(create, false);
+        CDialogWindowTest::SetUpTestSuite();
     }
     static void TearDownTestSuite() { SetMoneyFormatSettingsSource(nullptr); }
-    void TearDown() override
-    {
-        m_pManager.reset();
-        PumpEvents(20);
-        m_pQml.reset();
-    }
 
     // What the table asks for when the player has taken a seat: a first
     // buy-in between 20.00 and 100.00 with a balance of 250.00.
@@ -90,10 +73,6 @@ protected:
     }
     QStringList Warnings() { return m_pQml->Warnings(); }
 
-    QQmlApplicationEngine m_Engine;
-    CRecordingParent m_Table;
-    std::unique_ptr<CPokerDialogManager> m_pManager;
-    std::unique_ptr<CQmlWarnings> m_pQml;
 };
 
 } // namespace
@@ -119,6 +98,7 @@ TEST_F(BuyChipsDialogTest, ShowsTheTablesLimitsAndProposesTheMinimumWithoutQmlWa
     PumpEvents(600);
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
+    EXPECT_EQ(UntranslatedOrClippedTexts(gui->GetWindow()), QStringList());
     const QImage shot = gui->GetWindow()->grabWindow();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(dir + QStringLiteral("/buy-chips.png")));
@@ -150,8 +130,8 @@ TEST_F(BuyChipsDialogTest, TypedAmountsOutsideTheLimitsNeverReachTheTable)
 
     Type(gui, "42.50");
     Press(gui, EPDB_OK);
-    ASSERT_TRUE(WaitUntil([&] { return m_Table.First<CBuyInChipsRequestDataNotification>(EPN_BUY_IN_CHIPS_REQUEST_DATA); }));
-    auto* request = m_Table.First<CBuyInChipsRequestDataNotification>(EPN_BUY_IN_CHIPS_REQUEST_DATA);
+    ASSERT_TRUE(WaitUntil([&] { return m_Parent.First<CBuyInChipsRequestDataNotification>(EPN_BUY_IN_CHIPS_REQUEST_DATA); }));
+    auto* request = m_Parent.First<CBuyInChipsRequestDataNotification>(EPN_BUY_IN_CHIPS_REQUEST_DATA);
     EXPECT_EQ(request->GetChips(), 4250);
     EXPECT_EQ(request->GetTrackingId(), "42");
     EXPECT_FALSE(request->GetIsFunTable());
@@ -163,7 +143,7 @@ TEST_F(BuyChipsDialogTest, TypedAmountsOutsideTheLimitsNeverReachTheTable)
         }
         return true;
     }));
-    const std::vector<int> ids = m_Table.NotifiedIds();
+    const std::vector<int> ids = m_Parent.NotifiedIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), int(EPN_BUY_IN_CHIPS_REQUEST_DATA)), 1);
 }
 
@@ -173,8 +153,8 @@ TEST_F(BuyChipsDialogTest, CancellingTheFirstBuyInClosesTheTable)
     ASSERT_NE(gui, nullptr);
     QMetaObject::invokeMethod(gui->GetHeaderData(), "signalCloseButtonClicked");
     ASSERT_TRUE(WaitUntil([&] {
-        const std::vector<int> ids = m_Table.NotifiedIds();
+        const std::vector<int> ids = m_Parent.NotifiedIds();
         return std::count(ids.begin(), ids.end(), int(EPN_CLOSE_MODULE)) == 1;
     }));
-    EXPECT_EQ(m_Table.First<CBuyInChipsRequestDataNotification>(EPN_BUY_IN_CHIPS_REQUEST_DATA), nullptr);
+    EXPECT_EQ(m_Parent.First<CBuyInChipsRequestDataNotification>(EPN_BUY_IN_CHIPS_REQUEST_DATA), nullptr);
 }

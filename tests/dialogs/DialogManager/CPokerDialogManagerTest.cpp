@@ -3,6 +3,11 @@
 #include "dialogs/DialogManager/PokerShareWidgetDialogs.h"
 
 #include "dialogs/DialogManager/EPokerDialogButtons.h"
+#include "dialogs/PlayerHud/CTablePlayerHudDialog.h"
+#include "notifications/Dialogs/CPlayerHudDialogNotification.h"
+#include "notifications/Dialogs/CPokerUpdateDialogText.h"
+#include "notifications/Dialogs/CRememberBuyInNotification.h"
+#include "notifications/Table/TableSideNotifications.h"
 #include "notifications/Dialogs/CBuyInChipsRequestDataNotification.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/Dialogs/CDialogAnswerNotification.h"
@@ -17,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <ostream>
 #include <memory>
 
 namespace {
@@ -439,4 +447,667 @@ TEST(DialogManagerEntryTest, LobbyManagerIsCodeZeroAndTheNonQueuingOneWorksInsid
     EXPECT_TRUE(tournamentLobby.GetDialogIds().empty());
     EXPECT_TRUE(tournamentLobby.IsReadyToDestroy());
     CPokerDialogManager::SetDialogFactoryForTests(nullptr);
+}
+
+namespace {
+
+// What one answer left at the asking window: notifications (id, up, the
+// answer's "iAction" and flag when it carries them) and settings written.
+struct SLeft
+{
+    int id;
+    bool up;
+    std::string action;
+    bool flag;
+    bool operator==(const SLeft& o) const
+    {
+        return id == o.id && up == o.up && action == o.action && flag == o.flag;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const SLeft& left)
+{
+    return out << "{" << left.id << (left.up ? " up" : " down") << " action '" << left.action << "' flag "
+               << left.flag << "}";
+}
+
+// A new manager under the parent, given one answer of a dialog of the type;
+// returns once the answer has been handled.
+std::unique_ptr<CPokerDialogManager> AnswerOnNewManager(CRecordingParent& parent, int type, int button,
+                                                        const std::map<std::string, std::string>& params)
+{
+    auto manager = std::make_unique<CPokerDialogManager>(&parent, 5);
+    manager->Notify(CPokerSharedPointer<RIraviShareCommunication>(
+                        CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0)),
+                    false);
+    CPokerSharedPointer<CPokerDialogResultNotification> result(CPokerDialogResultNotification::Construct(
+        EPN_DIALOG_RESULT, EPokerModules(manager->TransformToIdentity(EPokerModules(type))), 3));
+    result->SetButtonMask(button);
+    result->SetDialogParams(params);
+    manager->Notify(result, false);
+    // Handled once the queue let go of it.
+    EXPECT_TRUE(WaitUntil([&] { return result.UseCount() == 1; }));
+    return manager;
+}
+
+std::vector<std::string> WrittenSettings(const CRecordingParent& parent)
+{
+    std::vector<std::string> keys;
+    for (const auto& written : parent.Written()) {
+        if (auto* setting = dynamic_cast<CPokerApplySettingWriteData*>(written.get())) {
+            EXPECT_EQ(setting->GetSettingValue(), "true");
+            keys.push_back(setting->GetSettingKey());
+        }
+    }
+    return keys;
+}
+
+} // namespace
+
+// The table's seat, play, aid and limit dialogs: each answer becomes what
+// the table window (or the lobby) acts on, and the "don't show again" boxes
+// become settings.
+TEST_F(DialogManagerTest, TableDialogAnswersBecomeTheTablesActionsAndSettings)
+{
+    const std::string t = "true";
+    struct SCase
+    {
+        int type;
+        int button;
+        std::map<std::string, std::string> params;
+        std::vector<SLeft> left;
+        std::vector<std::string> written;
+    };
+    const std::vector<SCase> cases{
+        // Auto big blind: the disable choice goes first, then the buy-in.
+        {2068, EPDB_OK, {{"m_bChecked", t}}, {{616, false, "", false}, {EPN_TABLE_BUY_CHIPS, true, "", false}}, {}},
+        {2068, EPDB_OK, {{"m_bChecked", "false"}}, {{EPN_TABLE_BUY_CHIPS, true, "", false}}, {}},
+        // Check or fold, speed fold.
+        {2070, EPDB_FOLD, {}, {{414, false, "0", false}}, {}},
+        {2070, EPDB_CHECK, {}, {{414, false, "4", false}}, {}},
+        {2071, EPDB_FOLD, {}, {{414, false, "25", false}}, {}},
+        {2071, EPDB_FOLD, {{"eActionType", "59"}}, {{414, false, "25", false}}, {}},
+        {2071, EPDB_FOLD, {{"eActionType", "60"}}, {{414, false, "28", false}}, {}},
+        {2070, EPDB_CANCEL, {}, {}, {}},
+        // Time-out question: both answers are the same action, told apart by the flag.
+        {2084, EPDB_YES, {}, {{654, true, "57", true}}, {}},
+        {2084, EPDB_NO, {}, {{654, true, "57", false}}, {}},
+        {2084, EPDB_CANCEL, {}, {}, {}},
+        // Leaving with trackability only when the page asked for it.
+        {2085, EPDB_OK, {{"SendLeaveTableTrancking", t}}, {{249, true, "696", false}}, {}},
+        {2085, EPDB_OK, {{"SendLeaveTableTrancking", "0"}}, {{249, true, "697", false}}, {}},
+        {2085, EPDB_CANCEL, {{"SendLeaveTableTrancking", t}}, {}, {}},
+        // Similar table.
+        {2093, EPDB_YES, {{"table_code", "123456789012"}}, {{401, true, "", true}}, {}},
+        {2093, EPDB_NO, {{"table_code", "5"}}, {{401, true, "", false}}, {}},
+        // Forced sit-out.
+        {2150, EPDB_OK, {}, {{EPN_TABLE_BUY_CHIPS, true, "", false}}, {}},
+        {2151, EPDB_OK, {}, {{650, true, "70", false}}, {}},
+        {2150, EPDB_NO, {}, {{649, false, "", false}}, {}},
+        {2151, EPDB_CANCEL, {}, {}, {}},
+        // "Don't show again" choices.
+        {2110, EPDB_CANCEL, {{"m_bChecked", t}}, {}, {"DontShowCloseTableOnBBDialog"}},
+        {2110, EPDB_OK, {{"m_bChecked", "True"}}, {}, {}},
+        {2086, EPDB_CANCEL, {{"m_bChecked", t}}, {}, {"DontShowCloseWLTableMsg"}},
+        {2116, EPDB_OK, {{"m_bChecked", t}}, {}, {"DontShowFreeBlindsDialog"}},
+        {2063, EPDB_YES, {}, {}, {"DontShowSixPlusTableMsg"}},
+        {2063, EPDB_NO, {}, {}, {}},
+        {2105, EPDB_OK, {{"m_bChecked", t}}, {{393, true, "", false}}, {"DontShowSixPlusConfirmDlg"}},
+        {2105, EPDB_CLOSE, {{"m_bChecked", t}}, {}, {"DontShowSixPlusConfirmDlg"}},
+        // River collection.
+        {2038, 0x1000000, {}, {{622, true, "", false}}, {}},
+        {2038, 0x4000000, {}, {{623, true, "", false}}, {}},
+        {2038, 0x2000000, {}, {{624, true, "", false}}, {}},
+        {2038, EPDB_OK, {}, {}, {}},
+        {2039, EPDB_CANCEL, {{"bShowPrizesTab", t}, {"m_bChecked", t}}, {{622, true, "", true}}, {}},
+        {2039, EPDB_OK, {{"m_bChecked", t}}, {{627, true, "", false}}, {"DontShowResetDlg"}},
+        // Promotions: points pop-ups remember the box, an inbox deletion carries it.
+        {2097, EPDB_CANCEL, {{"m_bChecked", t}}, {}, {"DontShowPointsAccumulatedDlg"}},
+        {2098, EPDB_OK, {{"m_bChecked", "false"}}, {}, {}},
+        {2060, EPDB_YES, {{"m_bChecked", t}}, {{234, false, "", true}}, {}},
+        {2060, EPDB_NO, {{"m_bChecked", t}}, {}, {}},
+        // Play limits.
+        {2118, EPDB_CANCEL, {}, {{EPN_FORCE_CLOSE_DIALOG, true, "", false}}, {}},
+        {2119, EPDB_OK, {}, {{EPN_MAIN_LOBBY_NAVIGATE, true, "", false}}, {}},
+        {2119, EPDB_CANCEL, {}, {}, {}},
+        {2132, EPDB_OK, {{"dialog_id", "limit-3"}}, {{394, true, "", false}}, {}},
+        {2132, EPDB_OK, {}, {}, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        CRecordingParent parent;
+        const auto manager = AnswerOnNewManager(parent, c.type, c.button, c.params);
+        std::vector<SLeft> left;
+        for (const auto& entry : parent.Notified()) {
+            SLeft one{NotificationIdOf(entry.p), entry.up, "", false};
+            if (auto* answer = dynamic_cast<CDialogAnswerNotification*>(entry.p.get())) {
+                one.flag = answer->GetFlag();
+                const auto it = answer->GetParams().find("iAction");
+                if (it != answer->GetParams().end())
+                    one.action = it->second;
+            }
+            left.push_back(one);
+        }
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(WrittenSettings(parent), c.written);
+    }
+}
+
+TEST_F(DialogManagerTest, TableDialogAnswersCarryTheTablesData)
+{
+    // The auto big blind's disable order names the dialog that asked.
+    const int autoBB = m_pManager->TransformToIdentity(EPokerModules(2068));
+    CPokerSharedPointer<CPokerDialogResultNotification> result(
+        CPokerDialogResultNotification::Construct(EPN_DIALOG_RESULT, EPokerModules(autoBB), 3));
+    result->SetButtonMask(EPDB_OK);
+    result->SetDialogParams({{"m_bChecked", "true"}});
+    m_pManager->Notify(result, false);
+    Settle();
+    ASSERT_EQ(m_Parent.Notified().size(), 2u);
+    EXPECT_EQ(int(m_Parent.Notified()[0].p->GetModuleIdentity()->m_eModuleType), autoBB);
+    EXPECT_EQ(m_Parent.Notified()[0].p->GetModuleIdentity()->m_ullModuleCode, 3u);
+    // The buy-in it asks for is the auto big blind's, not a first buy-in.
+    EXPECT_EQ(int(m_Parent.Notified()[1].p->GetModuleIdentity()->m_eModuleType), 2068);
+
+    // A similar table keeps its whole 64-bit code.
+    Result(Ask(EPokerModules(2093), EPDM_MODAL), EPDB_YES, {{"table_code", "123456789012"}});
+    auto* sit = m_Parent.First<CDialogAnswerNotification>(401);
+    ASSERT_NE(sit, nullptr);
+    EXPECT_EQ(sit->GetParams().at("llTableCode"), "123456789012");
+
+    // The game time limit warning closes itself at every table.
+    Result(Ask(EPokerModules(2118), EPDM_MODAL), EPDB_OK);
+    auto* close = m_Parent.First<CForceCloseDialogNotification>(EPN_FORCE_CLOSE_DIALOG);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->GetDialogModule(), 300);
+    EXPECT_EQ(close->GetDialogIDs(), (std::vector<int>{2118}));
+}
+
+// Leaving, a declined seat or table and a confirmed close end the table only
+// when their dialog goes, never while it is still on screen.
+TEST_F(DialogManagerTest, TableClosingAnswersWaitForTheirDialogToGo)
+{
+    struct SCase
+    {
+        int type;
+        int button;
+        bool closes;
+    };
+    const std::vector<SCase> cases{
+        {2068, EPDB_CANCEL, true}, {2068, EPDB_OK, false},   {2082, EPDB_OK, true},   {2082, EPDB_CANCEL, true},
+        {2086, EPDB_OK, true},     {2086, EPDB_CANCEL, false}, {2085, EPDB_OK, true}, {2085, EPDB_CANCEL, false},
+        {2093, EPDB_NO, true},     {2093, EPDB_YES, false},  {326, EPDB_OK, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        const int id = Ask(EPokerModules(c.type), EPDM_MODAL);
+        Result(id, c.button);
+        const auto closes = [&] {
+            const std::vector<int> ids = m_Parent.NotifiedIds();
+            return std::count(ids.begin(), ids.end(), int(EPN_CLOSE_MODULE));
+        };
+        const auto before = closes();
+        Close(id);
+        EXPECT_EQ(closes() - before, c.closes ? 1 : 0);
+    }
+}
+
+TEST_F(DialogManagerTest, PlayerHudsAreFoundShownAndClosedBySeat)
+{
+    auto askHud = [&](const char* seat) {
+        CPokerSharedPointer<CCreatePokerDialogNotification> request(
+            CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPokerModules(300), 77));
+        request->SetDialogId(EPM_DIALOG_PLAYER_HUD);
+        request->SetDialogParams({{"seat_index", seat}});
+        m_pManager->Notify(request, false);
+        Settle();
+    };
+    auto hudRequest = [&](EPokerNotifications id, int seat, bool all) {
+        CPokerSharedPointer<CPlayerHudDialogNotification> request(
+            CPlayerHudDialogNotification::Construct(id, EPokerModules(300), 77));
+        request->SetSeatIndex(seat);
+        request->SetAllDialogs(all);
+        m_pManager->Notify(request, false);
+        Settle();
+    };
+    auto huds = [&] {
+        std::vector<int> seats;
+        for (int id : m_pManager->GetDialogIds()) {
+            if (auto* hud = dynamic_cast<CTablePlayerHudDialog*>(m_pManager->GetDialogFromMap(id).get()))
+                seats.push_back(hud->GetSeatIndex());
+        }
+        return seats;
+    };
+    // Without a seat no HUD is made and no id is spent.
+    const int next = m_pManager->TransformToIdentity(kPlain) & 0x7FFF;
+    askHud("0");
+    askHud("");
+    EXPECT_TRUE(huds().empty());
+    EXPECT_EQ(m_pManager->TransformToIdentity(kPlain) & 0x7FFF, next + 1);
+
+    askHud("3");
+    askHud("5");
+    EXPECT_EQ(huds(), (std::vector<int>{3, 5}));
+    // Seat 3 has a HUD: shown again, nothing asked; seat 4 has none: asked.
+    hudRequest(EPN_PLAYER_HUD_REQUEST_OPEN, 3, false);
+    EXPECT_EQ(m_Parent.First<CPlayerHudDialogNotification>(EPN_PLAYER_HUD_CHECK_OPEN), nullptr);
+    hudRequest(EPN_PLAYER_HUD_REQUEST_OPEN, 4, false);
+    auto* check = m_Parent.First<CPlayerHudDialogNotification>(EPN_PLAYER_HUD_CHECK_OPEN);
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->GetSeatIndex(), 4);
+
+    // Seat 0 without the all flag closes nothing; a seat closes its HUD.
+    hudRequest(EPN_PLAYER_HUD_REQUEST_CLOSE, 0, false);
+    EXPECT_EQ(huds().size(), 2u);
+    hudRequest(EPN_PLAYER_HUD_REQUEST_CLOSE, 5, false);
+    EXPECT_EQ(huds(), (std::vector<int>{3}));
+    askHud("6");
+    hudRequest(EPN_PLAYER_HUD_REQUEST_CLOSE, 0, true);
+    EXPECT_TRUE(huds().empty());
+    // Each HUD that went told the table.
+    const std::vector<int> ids = m_Parent.NotifiedIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), int(EPN_PLAYER_HUD_CLOSED)), 3);
+}
+
+// A deal or a fail-safe notice is never open twice: a later request updates
+// the open dialog with what it carries.
+TEST_F(DialogManagerTest, TournamentDealAndFailSafeRequestsUpdateTheOpenDialog)
+{
+    auto ask = [&](int type, const std::map<std::string, std::string>& params) {
+        CPokerSharedPointer<CCreatePokerDialogNotification> request(
+            CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPokerModules(300), 77));
+        request->SetDialogId(EPokerModules(type));
+        request->SetDialogParams(params);
+        m_pManager->Notify(request, false);
+        Settle();
+    };
+    auto count = [&](int type) {
+        int n = 0;
+        for (int id : m_pManager->GetDialogIds())
+            n += int(CPokerDialogManager::TransformFromIdentity(id)) == type;
+        return n;
+    };
+    ask(2081, {{"playersList", "a,b"}});
+    const int deal = m_pManager->FindDialogTransformedId(2081);
+    ASSERT_NE(Made(deal), nullptr);
+    ask(2081, {{"bAllOtherAccepted", "true"}, {"playersList", "a,b,c"}, {"unrelated", "x"}});
+    EXPECT_EQ(count(2081), 1);
+    auto* update = Made(deal)->Last<CPokerDialogUpdateNotification>(601);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->GetUpdateParams(), (TDialogParams{{"eSelfTournamentDealConfirmChoiceType", ""},
+                                                        {"bAllOtherAccepted", "true"},
+                                                        {"bOtherPlayerDeclined", ""},
+                                                        {"playersList", "a,b,c"}}));
+
+    ask(2083, {});
+    const int failSafe = m_pManager->FindDialogTransformedId(2083);
+    ASSERT_NE(Made(failSafe), nullptr);
+    ask(2083, {{"m_iHandCounter", "4"}});
+    EXPECT_EQ(count(2083), 1);
+    auto* hands = Made(failSafe)->Last<CPokerDialogUpdateNotification>(601);
+    ASSERT_NE(hands, nullptr);
+    EXPECT_EQ(hands->GetUpdateTags(), (TDialogParams{{"m_iHandCounter", "4"}}));
+
+    // Only sitting back in answers the fail-safe notice.
+    Result(failSafe, EPDB_CLOSE);
+    EXPECT_EQ(m_Parent.First<CDialogAnswerNotification>(650), nullptr);
+    ask(2083, {});
+    Result(m_pManager->FindDialogTransformedId(2083), EPDB_SIT_BACK_IN);
+    auto* back = m_Parent.First<CDialogAnswerNotification>(650);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetParams().at("iAction"), "9");
+}
+
+TEST_F(DialogManagerTest, PlayerNotesAnswersAndOneLabelEditorAtATime)
+{
+    // Opening the editor closes a delete confirmation, and the other way round.
+    const int confirm = Ask(EPokerModules(2047), EPDM_NON_MODAL_WITH_PARENT);
+    const int editor = Ask(EPokerModules(2045), EPDM_NON_MODAL_WITH_PARENT);
+    EXPECT_FALSE(m_pManager->IsDialogExistingIntheMap(confirm));
+    Ask(EPokerModules(2047), EPDM_NON_MODAL_WITH_PARENT);
+    EXPECT_FALSE(m_pManager->IsDialogExistingIntheMap(editor));
+
+    struct SCase
+    {
+        int type;
+        int button;
+        std::map<std::string, std::string> params;
+        std::map<std::string, std::string> sent; // empty: nothing sent
+        int id;
+    };
+    const std::vector<SCase> cases{
+        {2045, EPDB_OK, {{"llLabelId", "12"}, {"sLabelName", "fish"}, {"sLabelColor", "#ff0000"}, {"iEditActionType", "5"}},
+         {{"llLabelId", "12"}, {"sLabelName", "fish"}, {"sLabelColor", "#ff0000"}, {"iEditActionType", "5"}}, 560},
+        {2045, EPDB_OK, {{"sLabelName", "new"}},
+         {{"llLabelId", "-1"}, {"sLabelName", "new"}, {"sLabelColor", ""}, {"iEditActionType", "-1"}}, 560},
+        {2045, EPDB_CANCEL, {{"llLabelId", "12"}}, {}, 560},
+        {2047, EPDB_OK, {{"llLabelId", "7"}, {"sLabelName", "kept?"}},
+         {{"llLabelId", "7"}, {"sLabelName", ""}, {"sLabelColor", ""}, {"iEditActionType", "3"}}, 560},
+        {2047, EPDB_CANCEL, {{"llLabelId", "7"}}, {}, 560},
+        {2046, EPDB_OK, {{"sNickname", "RiverRat"}}, {{"sNickname", "RiverRat"}}, 558},
+        {2046, EPDB_CANCEL, {{"sNickname", "RiverRat"}}, {}, 558},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        const size_t before = m_Parent.Notified().size();
+        Result(Ask(EPokerModules(c.type), EPDM_NON_MODAL_WITH_PARENT), c.button, c.params);
+        const auto all = m_Parent.Notified();
+        if (c.sent.empty()) {
+            EXPECT_EQ(all.size(), before);
+            continue;
+        }
+        ASSERT_EQ(all.size(), before + 1);
+        EXPECT_EQ(NotificationIdOf(all.back().p), c.id);
+        EXPECT_TRUE(all.back().up);
+        EXPECT_EQ(dynamic_cast<CDialogAnswerNotification*>(all.back().p.get())->GetParams(), c.sent);
+    }
+
+    // Closing the labels list closes its editor.
+    const int labels = Ask(EPokerModules(2048), EPDM_NON_MODAL_WITH_PARENT);
+    const int open = Ask(EPokerModules(2045), EPDM_NON_MODAL_WITH_PARENT);
+    Result(labels, EPDB_CANCEL);
+    EXPECT_FALSE(m_pManager->IsDialogExistingIntheMap(open));
+}
+
+TEST_F(DialogManagerTest, RememberedBuyInIsKeptOnlyWithAUsableAmount)
+{
+    struct SCase
+    {
+        bool remember;
+        double amount;
+        std::vector<std::pair<std::string, std::string>> written;
+    };
+    const std::vector<SCase> cases{
+        {true, 25.5, {{"m_llSavedBuyIn", "25.500000"}, {"m_bRememberBuyIn", "true"}}},
+        {false, 25.5, {{"m_llSavedBuyIn", "0"}, {"m_bRememberBuyIn", "false"}}},
+        {true, -3, {{"m_llSavedBuyIn", "0"}, {"m_bRememberBuyIn", "false"}}},
+        {true, std::nan(""), {{"m_llSavedBuyIn", "0"}, {"m_bRememberBuyIn", "false"}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.remember << " " << c.amount);
+        CRecordingParent parent;
+        CPokerDialogManager manager(&parent, 5);
+        manager.Notify(CPokerSharedPointer<RIraviShareCommunication>(
+                           CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_DIALOG_MANAGER, 0)),
+                       false);
+        CPokerSharedPointer<CRememberBuyInNotification> remember(
+            CRememberBuyInNotification::Construct(EPokerNotifications(626), EPM_DIALOG_BUY_CHIPS, 5));
+        remember->SetRemember(c.remember);
+        remember->SetAmount(c.amount);
+        manager.Notify(remember, false);
+        ASSERT_TRUE(WaitUntil([&] { return parent.Written().size() >= 2; }));
+        EXPECT_EQ(PoolSettings(parent), c.written);
+    }
+}
+
+// Session dialogs: logging out, the inactivity warning and nickname changes.
+TEST_F(DialogManagerTest, SessionDialogAnswersLogOutOrChangeTheNickname)
+{
+    using TIds = std::vector<std::pair<int, bool>>;
+    struct SCase
+    {
+        int type;
+        int button;
+        std::map<std::string, std::string> params;
+        TIds left; // notification id, sent up
+    };
+    const std::map<std::string, std::string> nickname{{"m_sChangedNickname", "RiverRat"},
+                                                      {"m_sCurrentNickname", "player1"},
+                                                      {"m_sComboCountry", "MT"},
+                                                      {"m_sDontShowLocation", "true"}};
+    const std::vector<SCase> cases{
+        {2053, EPDB_OK, {}, {{669, true}, {670, true}, {670, false}}},
+        {2053, EPDB_CANCEL, {}, {}},
+        {2054, EPDB_OK, {}, {{166, true}}},
+        {2054, EPDB_CANCEL, {}, {}},
+        {2094, EPDB_CONTINUE, {}, {{742, true}}},
+        {2094, EPDB_CANCEL, {}, {{669, true}, {269, true}, {190, true}, {594, true}}},
+        {2061, EPDB_OK, nickname, {{169, false}, {173, false}}},
+        {2061, EPDB_CANCEL, {{"do_not_logout_on_close", "1"}}, {{173, true}}},
+        {2061, EPDB_CANCEL, {}, {{154, false}, {669, true}, {173, false}}},
+        {2106, 0, {{"open_change_nickname", "1"}}, {{174, true}}},
+        {2106, EPDB_OK, {{"open_change_nickname", "1"}}, {{173, true}}},
+        {2062, EPDB_AGREE, nickname, {{169, false}}},
+        {2062, EPDB_CANCEL, nickname, {}},
+        {2115, EPDB_AGREE, {}, {{788, true}}},
+        {2115, EPDB_DISAGREE, {}, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        CRecordingParent parent;
+        const auto manager = AnswerOnNewManager(parent, c.type, c.button, c.params);
+        TIds left;
+        for (const auto& entry : parent.Notified())
+            left.emplace_back(NotificationIdOf(entry.p), entry.up);
+        EXPECT_EQ(left, c.left);
+
+        if (c.type == 2094 && c.button == EPDB_CANCEL) {
+            // The player is told why, and logged out for inactivity.
+            EXPECT_NE(manager->FindDialogTransformedId(2055), 0);
+            EXPECT_EQ(parent.First<CPokerClientLogoutNotification>(669)->GetLogoutReason(), 3);
+            auto* logout = parent.First<CLogoutClientModuleNotification>(594);
+            EXPECT_TRUE(logout->GetInactivityLogout());
+            EXPECT_FALSE(logout->GetCreateForceLogoutDialog());
+        }
+        if (c.type == 2061 && c.button == EPDB_OK) {
+            auto* change = parent.First<CChangeNicknameRequestNotification>(169);
+            EXPECT_EQ(change->GetNewNickname(), "RiverRat");
+            EXPECT_EQ(change->GetCurrentNickname(), "player1");
+            EXPECT_EQ(change->GetCountryLocation(), "MT");
+            EXPECT_FALSE(change->GetShowLocation());
+        }
+    }
+}
+
+TEST_F(DialogManagerTest, ServerErrorCodesChooseTheErrorText)
+{
+    EXPECT_EQ(CPokerDialogManager::GetCommonErrorStringByErrCode(2113), "txt_poker_table_beginnersonly");
+    EXPECT_EQ(CPokerDialogManager::GetCommonErrorStringByErrCode(8007), "txt_poker_container_not_found");
+    EXPECT_EQ(CPokerDialogManager::GetCommonErrorStringByErrCode(4242), "");
+}
+
+// Leaving the client and closing a table after an error happen only once the
+// dialog that asked has gone, in the order asked.
+TEST_F(DialogManagerTest, ExitAndErrorClosesWaitForTheirDialog)
+{
+    struct SCase
+    {
+        int type;
+        int button;
+        std::map<std::string, std::string> params;
+        std::vector<std::pair<int, unsigned long long>> onClose; // id, module code
+    };
+    const std::vector<SCase> cases{
+        {2051, EPDB_YES, {}, {{54, 0}}},
+        {2051, EPDB_NO, {}, {}},
+        {2146, 0x8000000, {}, {{54, 0}}},
+        {2146, EPDB_CANCEL, {}, {}},
+        {2033, EPDB_OK, {{"close_table_code", "5"}, {"close_application", "true"}}, {{EPN_CLOSE_MODULE, 5}, {54, 77}}},
+        {2033, EPDB_OK, {{"close_table_code", "-5"}, {"close_application", "1"}}, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        const int id = Ask(EPokerModules(c.type), EPDM_MODAL);
+        Result(id, c.button, c.params);
+        const size_t before = m_Parent.Notified().size();
+        Close(id);
+        std::vector<std::pair<int, unsigned long long>> got;
+        const auto all = m_Parent.Notified();
+        for (size_t i = before; i < all.size(); ++i)
+            got.emplace_back(NotificationIdOf(all[i].p), all[i].p->GetModuleIdentity()->m_ullModuleCode);
+        EXPECT_EQ(got, c.onClose);
+    }
+}
+
+// Responsible gaming: every session-end answer reaches the server, the other
+// confirmations act only on their OK or Yes.
+TEST_F(DialogManagerTest, ResponsibleGamingAnswersReachTheServerOrCloseTheClient)
+{
+    struct SCase
+    {
+        int type;
+        int button;
+        std::map<std::string, std::string> params;
+        std::vector<int> up; // notifications sent up
+        int sent;            // requests for the server
+    };
+    const std::vector<SCase> cases{
+        {2074,
+         0x8000,
+         {{"m_bIsCashTable", "1"}, {"m_llGameCode", "88"}, {"m_llSessionCode", "9"}, {"m_iExtendTimeMinutes", "30"}},
+         {},
+         1},
+        {2074, EPDB_CANCEL, {{"m_llGameCode", "88"}}, {}, 1},
+        {2075, EPDB_OK, {{"m_llGameCode", "x"}}, {}, 1},
+        {2076, EPDB_OK, {}, {468}, 0},
+        {2076, EPDB_CANCEL, {}, {}, 0},
+        {2077, EPDB_OK, {}, {18}, 0},
+        {2077, EPDB_CANCEL, {}, {}, 0},
+        {2109, 0x10000000, {{"server_dialog_id", "RC-1"}}, {}, 1},
+        {2109, 0x10000, {{"server_dialog_id", "RC-1"}}, {9}, 1},
+        {2130, EPDB_YES, {}, {841}, 0},
+        {2130, EPDB_NO, {}, {}, 0},
+        {2154, EPDB_OK, {}, {9}, 0},
+        {2154, EPDB_CANCEL, {}, {}, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        CRecordingParent parent;
+        const auto manager = AnswerOnNewManager(parent, c.type, c.button, c.params);
+        std::vector<int> up;
+        for (const auto& entry : parent.Notified()) {
+            EXPECT_TRUE(entry.up);
+            up.push_back(NotificationIdOf(entry.p));
+        }
+        EXPECT_EQ(up, c.up);
+        ASSERT_EQ(int(parent.Sent().size()), c.sent);
+        if (c.type == 2074 || c.type == 2075) {
+            auto* session = dynamic_cast<CPokerSendRGExtendLogoutRequest*>(parent.Sent().front().get());
+            ASSERT_NE(session, nullptr);
+            const bool extend = c.button == 0x8000;
+            EXPECT_EQ(session->GetExtendSession(), extend);
+            EXPECT_EQ(session->GetIsCashTable(), extend);
+            EXPECT_EQ(session->GetExtendTime(), extend ? 30 : 0);
+            EXPECT_EQ(session->GetSessionCode(), extend ? 9 : 0);
+            EXPECT_EQ(session->GetGameCode(), c.type == 2074 ? 88 : 0);
+        }
+        if (c.type == 2109) {
+            auto* check = dynamic_cast<CPokerSendRealityCheckRequest*>(parent.Sent().front().get());
+            ASSERT_NE(check, nullptr);
+            EXPECT_EQ(check->GetServerDialogID(), "RC-1");
+            EXPECT_EQ(check->GetStopPlaying(), c.button == 0x10000);
+        }
+    }
+}
+
+// Tournament registration answers: what each one asks of the lobby and the
+// tournament handlers, with the parameters the dialog carried.
+TEST_F(DialogManagerTest, TournamentRegistrationAnswersCarryTheRegistration)
+{
+    using TParams = std::map<std::string, std::string>;
+    struct SCase
+    {
+        int type;
+        int button;
+        TParams params;
+        std::vector<std::pair<int, TParams>> up; // id and the answer's parameters
+    };
+    const std::vector<SCase> cases{
+        {2112, EPDB_AGREE, {{"sClientTrackingID", "t-1"}, {"llTokenCode", "77"}},
+         {{382, {{"sClientTrackingID", "t-1"}, {"llTokenCode", "77"}, {"iRegistrationMethod", "2"}, {"iNumberOfGames", "1"}}}}},
+        {2112, EPDB_DISAGREE, {{"llTournamentBuyIn", "0"}, {"llKalviraBuyInGroup", "3"}},
+         {{191, {{"iPokerModule", "12"}, {"iSubModule", "7"}}}}},
+        {2112, EPDB_DISAGREE, {{"llTournamentBuyIn", "500"}, {"llKalviraBuyInGroup", "3"}},
+         {{191, {{"iPokerModule", "12"}, {"iSubModule", "7"}}}, {217, {{"llBuyIn", "500"}, {"llBuyInGroupId", "3"}}}}},
+        {2112, EPDB_CANCEL, {}, {}},
+        {2113, EPDB_CANCEL, {}, {{308, {}}}},
+        {2113, EPDB_AGREE,
+         {{"llTournamentCode", "9"}, {"registrationListSize", "3"}, {"registrationItem0", "1"}, {"registrationItem2", "4"}},
+         {{328, {{"llTournamentCode", "9"}, {"llTokenCode", "0"}, {"sPassword", ""}, {"registrationMethods", "1,-1,4"},
+                 {"llClientTrackingID", "0"}}}}},
+        {2091, EPDB_OK, {{"eRegMethod0", "2"}, {"eRegMethod2", "0"}, {"m_llContainerCode", "42"}},
+         {{327, {{"llClientTrackingID", "-1"}, {"llTournamentCode", "42"}, {"registrationMethods", "2"}}}}},
+        {2091, EPDB_CANCEL, {{"eRegMethod0", "2"}}, {}},
+        {2108, EPDB_CANCEL, {{"regMethod", "2"}, {"xregMethod", "0"}, {"lrTournamentCode", "5"}},
+         {{734, {{"llTournamentCode", "5"}, {"sRequestID", ""}, {"llTokenCode", "-1"}, {"sClientTrackingID", ""},
+                 {"iActionType", "-1"}, {"iCallerModule", "-1"}, {"iDialogCreator", "-1"}, {"registrationMethods", "2,0"}}}}},
+        {2092, EPDB_YES, {}, {{663, {}}}},
+        {2092, EPDB_NO, {}, {{662, {}}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " button " << c.button);
+        CRecordingParent parent;
+        const auto manager = AnswerOnNewManager(parent, c.type, c.button, c.params);
+        std::vector<std::pair<int, TParams>> up;
+        for (const auto& entry : parent.Notified()) {
+            EXPECT_TRUE(entry.up);
+            auto* answer = dynamic_cast<CDialogAnswerNotification*>(entry.p.get());
+            up.emplace_back(NotificationIdOf(entry.p), answer ? answer->GetParams() : TParams{});
+        }
+        EXPECT_EQ(up, c.up);
+    }
+}
+
+TEST_F(DialogManagerTest, MergedEntriesListEachEntryAndTheTotal)
+{
+    CPokerSharedPointer<CCreatePokerDialogNotification> request(
+        CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPokerModules(300), 77));
+    request->SetDialogId(EPokerModules(2079));
+    request->SetDialogParams({{"merged_entries_size", "2"}, {"llChips0", "1500"}, {"llChips1", "2500"}});
+    m_pManager->Notify(request, false);
+    Settle();
+    const int id = m_pManager->FindDialogTransformedId(2079);
+    ASSERT_NE(Made(id), nullptr);
+    auto* made = Made(id)->Last<CCreatePokerDialogNotification>(EPN_CREATE_POKER_DIALOG);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetTags().at("@EntryInfo"), "{ref:table_entry_text} #1 (1500) + {ref:table_entry_text} #2 (2500)");
+    EXPECT_EQ(made->GetTags().at("@TotalChips"), "4000");
+    EXPECT_EQ(made->GetDialogText(), "txt_merged_entries_text");
+}
+
+TEST_F(DialogManagerTest, EveryRequestCarriesTheAutomationParameters)
+{
+    const int id = Ask(kPlain, EPDM_MODAL);
+    auto* made = Made(id)->Last<CCreatePokerDialogNotification>(EPN_CREATE_POKER_DIALOG);
+    ASSERT_NE(made, nullptr);
+    const auto& params = made->GetDialogParams();
+    // Without an answer from the window, the request's own sender names it.
+    EXPECT_EQ(params.at("automation_module_id"), "300");
+    EXPECT_EQ(params.at("automation_module_code"), "77");
+    EXPECT_EQ(params.at("automation_dialog_id"), std::to_string(int(kPlain)));
+    EXPECT_EQ(params.at("automation_session_id"), "0");
+    EXPECT_EQ(params.count("automation_tournaement_code"), 0u);
+}
+
+// Data for dialogs reaches the dialogs of the types it concerns, no others.
+TEST_F(DialogManagerTest, DialogDataReachesOnlyTheTypesItConcerns)
+{
+    const int breakOffer = Ask(EPokerModules(2129), EPDM_NONE);
+    const int flight = Ask(EPokerModules(2152), EPDM_NONE);
+    const int plain = Ask(kPlain, EPDM_NONE);
+    const int nickname = Ask(EPokerModules(2061), EPDM_NONE);
+    auto send = [&](CPokerSharedPointer<RIraviShareCommunication> p) {
+        m_pManager->Notify(p, false);
+        Settle();
+    };
+    send(CPokerSharedPointer<RIraviShareCommunication>(CDialogAnswerNotification::Construct(EPN_PLAYER_BALANCE, EPM_UNKNOWN, 0)));
+    EXPECT_EQ(Made(breakOffer)->Count(EPN_PLAYER_BALANCE), 1);
+    EXPECT_EQ(Made(flight)->Count(EPN_PLAYER_BALANCE), 1);
+    EXPECT_EQ(Made(plain)->Count(EPN_PLAYER_BALANCE), 0);
+
+    send(CPokerSharedPointer<RIraviShareCommunication>(CDialogAnswerNotification::Construct(EPokerNotifications(65), EPM_UNKNOWN, 0)));
+    EXPECT_EQ(Made(breakOffer)->Count(65), 1);
+    EXPECT_EQ(Made(flight)->Count(65), 0);
+
+    CPokerSharedPointer<CPokerUpdateDialogText> text(
+        CPokerUpdateDialogText::Construct(EPN_UPDATE_POKER_DIALOG_TEXT, EPM_UNKNOWN, 0));
+    text->SetDialogID(2152);
+    send(text);
+    EXPECT_EQ(Made(flight)->Count(EPN_UPDATE_POKER_DIALOG_TEXT), 1);
+    EXPECT_EQ(Made(breakOffer)->Count(EPN_UPDATE_POKER_DIALOG_TEXT), 0);
+
+    // A nickname changed elsewhere closes the nickname question.
+    send(CPokerSharedPointer<RIraviShareCommunication>(CDialogAnswerNotification::Construct(EPokerNotifications(168), EPM_UNKNOWN, 0)));
+    EXPECT_FALSE(m_pManager->IsDialogExistingIntheMap(nickname));
+    EXPECT_TRUE(m_pManager->IsDialogExistingIntheMap(plain));
 }

@@ -61,7 +61,7 @@ TEST(TableFeaturesDialogTest, ShowsTheOfferedFeaturesAndDontShowAgainWritesTheir
     std::vector<std::pair<std::string, std::string>> settings;
     for (const auto& written : table.Written()) {
         if (auto* setting = dynamic_cast<CPokerApplySettingWriteData*>(written.get()))
-            settings.emplace_back(setting->GetKey(), setting->GetValue());
+            settings.emplace_back(setting->GetSettingKey(), setting->GetSettingValue());
     }
     EXPECT_EQ(settings, (std::vector<std::pair<std::string, std::string>>{{"DontShowSupportRITDialog", "true"}}));
     EXPECT_TRUE(qml.Warnings().isEmpty()) << qml.Warnings().join("\n").toStdString();

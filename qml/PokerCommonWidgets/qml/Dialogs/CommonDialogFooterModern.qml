@@ -110,7 +110,9 @@ Item {
                 property bool callToAction: model.callToAction
 
                 visible: model.bVisible
-                width: footerData.bSingleLandscapeButton ? footer.width - 2 * PokerFont.margin : model.iButtonWidth
+                // The model's width is a minimum: a longer caption widens its button.
+                width: footerData.bSingleLandscapeButton ? footer.width - 2 * PokerFont.margin
+                                                         : Math.max(model.iButtonWidth, implicitWidth)
                 sText: model.buttonText
                 bCallToAction: model.callToAction
                 bEnabled: model.bEnabled
