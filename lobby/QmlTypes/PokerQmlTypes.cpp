@@ -5,6 +5,7 @@
 #include "lobby/DialogData/CPokerDialogDataFooter.h"
 #include "lobby/DialogData/CPokerDialogDataHeader.h"
 #include "lobby/LobbyBase/CLobbyBaseData.h"
+#include "lobby/Login/CLoginWindowData.h"
 #include "lobby/Regulations/CRegulationsData.h"
 #include "lobby/SharedQml/CCommonButtonData.h"
 #include "lobby/SharedQml/CGlobalPropertiesHelper.h"
@@ -65,6 +66,7 @@ void registerTypes()
     RegisterCreatable<CDepositButtonData>("DepositButtonData");
     RegisterCreatable<CRegulationsInfoData>("RegulationsInfoData");
     RegisterCreatable<CCommonButtonData>("CommonButtonData");
+    RegisterCreatable<CLoginWindowData>("LoginWindowData");
     RegisterCreatable<CPokerDialogData>("PokerDialogData");
     RegisterCreatable<CPokerDialogDataHeader>("PokerDialogDataHeader");
     RegisterCreatable<CPokerDialogDataBody>("PokerDialogDataBody");
