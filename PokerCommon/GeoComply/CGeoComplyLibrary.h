@@ -2,7 +2,7 @@
 // The vendor's SDK library, loaded with QLibrary. Its client object is reached
 // only through the library's own C entry points; a library without them (or
 // no library at all, as on this platform's builds) fails to load with a code.
-#include "lobby/Geolocation/IGeoComplySdk.h"
+#include "PokerCommon/GeoComply/IGeoComplySdk.h"
 
 #include <QLibrary>
 

@@ -1,4 +1,4 @@
-#include "lobby/Geolocation/CGeoComplyLibrary.h"
+#include "PokerCommon/GeoComply/CGeoComplyLibrary.h"
 
 int CGeoComplyLibrary::Load(const std::string& path)
 {

@@ -1,7 +1,7 @@
 // The geolocation client over its SDK: the vendor library as this machine has
 // it (absent), and a stand-in SDK that plays the vendor's answers.
-#include "lobby/Geolocation/CGeoComplyLibrary.h"
-#include "lobby/Geolocation/CGeoComplyManager.h"
+#include "PokerCommon/GeoComply/CGeoComplyLibrary.h"
+#include "PokerCommon/GeoComply/CGeoComplyManager.h"
 
 #include <gtest/gtest.h>
 
