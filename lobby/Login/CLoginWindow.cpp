@@ -4,6 +4,7 @@
 #include "PokerCommon/Helpers/HelpersConfig.h"
 #include "PokerCommon/Logging/Log.h"
 #include "lobby/AppUpdate/CAppUpdateChecker.h"
+#include "lobby/Login/CLoginWindowMacOSGUI.h"
 #include "lobby/Login/CLoginWindowNativeGUI.h"
 #include "notifications/DataObjects/SendDataClasses.h"
 #include "notifications/Downtime/CPokerCreateLoginNotification.h"
@@ -12,22 +13,20 @@
 #include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
 #include "notifications/ModuleTree/CPokerShowModuleNotification.h"
 
-#include <atomic>
 
 namespace {
-std::atomic<CLoginWindow::TPortalFactory> g_portalFactory{nullptr};
 constexpr EPokerModules kUpdateChecker = EPokerModules(2009);
 EPokerNotifications Id(int id) { return static_cast<EPokerNotifications>(id); }
 } // namespace
-
-void CLoginWindow::SetPortalControllerFactory(TPortalFactory factory) { g_portalFactory = factory; }
 
 CLoginWindow::CLoginWindow(RIraviModule* parent, EPokerModules type) : CPokerModule(parent, type, 0, false) {}
 
 CLoginWindow::~CLoginWindow()
 {
-    if (m_pController)
+    if (m_pController) {
+        m_pController->DetachCommandObject();
         m_pController->deleteLater();
+    }
 }
 
 RIraviModule* CLoginWindow::ParentModule() const { return dynamic_cast<RIraviModule*>(m_pParent); }
@@ -38,8 +37,8 @@ void CLoginWindow::Create()
         return;
     if (HelpersConfig()->GetValueAsBool("native.login.enabled", false) && Me().m_eModuleType == EPM_LOGIN)
         m_pController = new CLoginWindowNativeGUI(this);
-    else if (TPortalFactory factory = g_portalFactory.load())
-        m_pController = factory(this);
+    else
+        m_pController = new CLoginWindowMacOSGUI(this);
 }
 
 void CLoginWindow::HandleNotification(CPokerSharedPointer<RIraviShareCommunication> n)
@@ -257,6 +256,7 @@ void CLoginWindow::Destroy()
         Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_DBG, "CLoginWindow::DestroyModule::EPM_APP_UPDATE_CHECKER\n");
     }
     if (m_pController) {
+        m_pController->DetachCommandObject();
         m_pController->deleteLater();
         m_pController = nullptr;
     }

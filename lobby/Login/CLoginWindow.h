@@ -24,11 +24,6 @@ public:
     CLoginWindowGUI* GetController() const { return m_pController; }
     bool GetPostLogout() const { return m_bPostLogout; }
 
-    // Makes the web-portal controller; registered by the web-view layer. Without
-    // one, a portal login window has no controller.
-    using TPortalFactory = CLoginWindowGUI* (*)(RIraviCommandObject*);
-    static void SetPortalControllerFactory(TPortalFactory factory);
-
 private:
     RIraviModule* ParentModule() const;
     SModuleIdentity Me() const { return m_sModuleIdentity; }

@@ -81,8 +81,8 @@ CLoginWindowGUI::~CLoginWindowGUI()
 void CLoginWindowGUI::ReportToModule(RIraviShareCommunication* notification)
 {
     CPokerSharedPointer<RIraviShareCommunication> shared(notification);
-    if (m_pCommandObject)
-        m_pCommandObject->Command(shared, false);
+    if (RIraviCommandObject* module = m_pCommandObject.load())
+        module->Command(shared, false);
 }
 
 void CLoginWindowGUI::Command(CPokerSharedPointer<RIraviShareCommunication> p, bool)

@@ -16,6 +16,7 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <string>
@@ -136,6 +137,8 @@ public:
 
     QString GetEditedCookies(const QList<QNetworkCookie>& cookies) const;
 
+    void DetachCommandObject() { m_pCommandObject = nullptr; }
+
     void CloseLoginBrowserWindow();
     void SendLoginDebugMessage(const std::string& component, const std::string& message);
     void SendClientConnectionTrackingNotification(EClientConnectionTracking value);
@@ -176,7 +179,9 @@ protected:
     void ProcessReplyCookies(QNetworkReply* reply, const char* handler);
     bool ReportFailedReply(QNetworkReply* reply, const QByteArray& body);
 
-    RIraviCommandObject* m_pCommandObject;
+    // Cleared by the module when it lets go of the controller, so events still
+    // queued for the controller report to nobody.
+    std::atomic<RIraviCommandObject*> m_pCommandObject;
     void* m_pGuiRoot = nullptr;
     void* m_pQmlEngine = nullptr;
     QTimer* m_pPingTimer = nullptr;

@@ -210,11 +210,12 @@ void CLoginWindowGUI::HandleLoginTokenRequest(EJSONMessagesId id, TStringMap& me
     login->SetLoginToken(Value(message, "temptoken"));
     login->SetUsernameLogin(!byNickname);
     login->SetRealMode(Value(message, "realMode") == "1");
-    CPokerSharedPointer<RIraviShareCommunication> shared(login);
-    if (m_pCommandObject) {
-        StopPingTimer();
-        m_pCommandObject->Command(shared, false);
+    if (!m_pCommandObject) {
+        delete login;
+        return;
     }
+    StopPingTimer();
+    ReportToModule(login);
 }
 
 void CLoginWindowGUI::ProcessEncryptedDataCommand(const QString& command, const TStringMap& message)

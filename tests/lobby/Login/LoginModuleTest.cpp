@@ -3,6 +3,7 @@
 #include "tests/lobby/Login/LoginTestSupport.h"
 
 #include "lobby/Login/CLoginWindow.h"
+#include "lobby/Login/CLoginWindowMacOSGUI.h"
 #include "notifications/DataObjects/SendDataClasses.h"
 #include "notifications/Htcmd/CPokerHtcmdNotification.h"
 #include "tests/PokerCommon/Core/ModuleTreeFixtures.h"
@@ -40,10 +41,10 @@ TEST(LoginModule, NativeFormOnlyForTheLoginTypeAndOneControllerAtATime)
     login.Create();
     EXPECT_EQ(login.GetController(), first);
 
-    // Without a portal controller registered, the register-now window has none.
+    // The register-now page always opens in the portal window.
     CSyncLoginWindow registerNow(nullptr, EPokerModules(4));
     registerNow.Create();
-    EXPECT_EQ(registerNow.GetController(), nullptr);
+    EXPECT_NE(qobject_cast<CLoginWindowMacOSGUI*>(registerNow.GetController()), nullptr);
 }
 
 TEST(LoginModule, CreateOrderSubscribesAndAfterALogoutSkipsTheUpdateCheck)
@@ -71,6 +72,9 @@ TEST(LoginModule, CreateOrderSubscribesAndAfterALogoutSkipsTheUpdateCheck)
         EXPECT_EQ(parent.Subscriptions().count(EPokerNotifications(788)), 0u);
         EXPECT_EQ(rooted.GetController(), nullptr);
     }
+    // The controllers' queued create events run after their modules are gone
+    // and report to nobody.
+    PumpEvents(20);
 }
 
 TEST(LoginModule, ControllerCommandsBecomeTheGameLoginAndTheirNotifications)
