@@ -86,7 +86,8 @@ TEST(FileDownloaderThread, FailedHttpsRequestIsRepeatedOverHttpsOnly)
     Recorder recorder(thread);
     thread.start();
     ASSERT_TRUE(WaitUntil([&] { return recorder.finished == 1; }));
-    ASSERT_EQ(recorder.outcomes.size(), 2u);
+    // Two attempts, one outcome: the last attempt's.
+    ASSERT_EQ(recorder.outcomes.size(), 1u);
     EXPECT_FALSE(recorder.outcomes[0].ok);
     EXPECT_EQ(recorder.outcomes[0].errorId, int(QNetworkReply::InternalServerError));
     EXPECT_EQ(recorder.outcomes[0].data, "oops");
@@ -116,7 +117,7 @@ TEST(FileDownloaderThread, PlainHttpIsRaisedToHttpsAndUntrustedPeersFail)
     Recorder recorder(thread);
     thread.start();
     ASSERT_TRUE(WaitUntil([&] { return recorder.finished == 1; }));
-    ASSERT_FALSE(recorder.outcomes.empty());
+    ASSERT_EQ(recorder.outcomes.size(), 1u);
     EXPECT_TRUE(recorder.outcomes.back().ok);
     EXPECT_EQ(recorder.outcomes.back().data, "found over tls");
 
