@@ -112,8 +112,15 @@ void CLoginWindowGUI::Command(CPokerSharedPointer<RIraviShareCommunication> p, b
         Log(LOGGER_MODULE_LGN, LOGGER_LEVEL_INF, "%s: Show login module \n", "Command");
         QCoreApplication::postEvent(this, new QEvent(QEvent::Type(ELWE_SHOW)));
         break;
+    case EPN_POKER_CREATE_LOGIN:
+        HandleCreateLoginNotification(p);
+        break;
     default:
-        if (PokerNotificationId(p) == Id(788)) {
+        if (PokerNotificationId(p) == Id(147)) {
+            // The update check lets the login window appear.
+            if (PokerStaticCast<CAppUpdateNotification>(p)->GetStartLoadLogin())
+                QCoreApplication::postEvent(this, new QEvent(QEvent::Type(ELWE_START_LOGIN)));
+        } else if (PokerNotificationId(p) == Id(788)) {
             QCoreApplication::postEvent(this, new QEvent(QEvent::Type(ELWE_TC_ACCEPTED)));
         } else if (PokerNotificationId(p) == Id(825)) {
             auto autoLogin = PokerStaticCast<CAutoLoginToAnotherCasinoNotification>(p);

@@ -64,22 +64,6 @@ void CLoginWindowMacOSGUI::Create()
     CLoginWindowGUI::Create();
 }
 
-void CLoginWindowMacOSGUI::Command(CPokerSharedPointer<RIraviShareCommunication> p, bool flag)
-{
-    if (!p)
-        return;
-    if (PokerNotificationId(p) == EPokerNotifications(147)) {
-        if (PokerStaticCast<CAppUpdateNotification>(p)->GetStartLoadLogin())
-            QCoreApplication::postEvent(this, new QEvent(QEvent::Type(ELWE_START_LOGIN)));
-        return;
-    }
-    if (PokerNotificationId(p) == EPN_POKER_CREATE_LOGIN) {
-        HandleCreateLoginNotification(p);
-        return;
-    }
-    CLoginWindowGUI::Command(p, flag);
-}
-
 void CLoginWindowMacOSGUI::customEvent(QEvent* event)
 {
     if (int(event->type()) == ELWE_START_LOGIN)

@@ -23,7 +23,6 @@ public:
     ~CLoginWindowMacOSGUI() override;
 
     void Create() override;
-    void Command(CPokerSharedPointer<RIraviShareCommunication> p, bool flag) override;
     void Show() override;
     void Destroy() override;
     void SendPing() override;

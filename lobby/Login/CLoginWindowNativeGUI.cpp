@@ -169,22 +169,6 @@ void CLoginWindowNativeGUI::Create()
     CLoginWindowGUI::Create();
 }
 
-void CLoginWindowNativeGUI::Command(CPokerSharedPointer<RIraviShareCommunication> p, bool flag)
-{
-    if (!p)
-        return;
-    if (PokerNotificationId(p) == EPokerNotifications(147)) {
-        if (PokerStaticCast<CAppUpdateNotification>(p)->GetStartLoadLogin())
-            QCoreApplication::postEvent(this, new QEvent(QEvent::Type(ELWE_START_LOGIN)));
-        return;
-    }
-    if (PokerNotificationId(p) == EPN_POKER_CREATE_LOGIN) {
-        HandleCreateLoginNotification(p);
-        return;
-    }
-    CLoginWindowGUI::Command(p, flag);
-}
-
 void CLoginWindowNativeGUI::HandleCreateLoginNotification(CPokerSharedPointer<RIraviShareCommunication> p)
 {
     if (p)

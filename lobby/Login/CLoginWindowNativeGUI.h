@@ -43,7 +43,6 @@ public:
     ~CLoginWindowNativeGUI() override;
 
     void Create() override;
-    void Command(CPokerSharedPointer<RIraviShareCommunication> p, bool flag) override;
     void Show() override;
     void Destroy() override;
     void SendPing() override {}

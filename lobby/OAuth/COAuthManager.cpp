@@ -204,6 +204,16 @@ void COAuthManager::slotRequestFinished()
     reply->deleteLater();
 }
 
+void COAuthManager::TakeRefreshTokenAndError(const QJsonObject& object)
+{
+    if (object.contains(QLatin1String("refresh_token")))
+        m_sRefreshToken = Text(object, "refresh_token");
+    const QString error = Text(object, "error");
+    const QString description = Text(object, "error_description");
+    if (!error.isEmpty() || !description.isEmpty())
+        emit signalOAuthLoginError(error, description);
+}
+
 void COAuthManager::ProcessOAuthTokenRequest(QNetworkReply* reply)
 {
     const QJsonObject object = ReadObject(reply);
@@ -223,12 +233,7 @@ void COAuthManager::ProcessOAuthTokenRequest(QNetworkReply* reply)
             connect(info, &QNetworkReply::finished, this, &COAuthManager::slotRequestFinished);
         }
     }
-    if (object.contains(QLatin1String("refresh_token")))
-        m_sRefreshToken = Text(object, "refresh_token");
-    const QString error = Text(object, "error");
-    const QString description = Text(object, "error_description");
-    if (!error.isEmpty() || !description.isEmpty())
-        emit signalOAuthLoginError(error, description);
+    TakeRefreshTokenAndError(object);
 }
 
 void COAuthManager::ProcessOAuthSessionTokenRequest(QNetworkReply* reply)
@@ -240,12 +245,7 @@ void COAuthManager::ProcessOAuthSessionTokenRequest(QNetworkReply* reply)
         m_sAccessToken = Text(object, "access_token");
         emit signalSessionTokenReceived(m_sAccessToken);
     }
-    if (object.contains(QLatin1String("refresh_token")))
-        m_sRefreshToken = Text(object, "refresh_token");
-    const QString error = Text(object, "error");
-    const QString description = Text(object, "error_description");
-    if (!error.isEmpty() || !description.isEmpty())
-        emit signalOAuthLoginError(error, description);
+    TakeRefreshTokenAndError(object);
 }
 
 void COAuthManager::ProcessOAuthUserInfoRequest(QNetworkReply* reply)

@@ -13,6 +13,7 @@
 #include <string>
 
 class QJSEngine;
+class QJsonObject;
 class QNetworkReply;
 class QQmlEngine;
 
@@ -61,6 +62,7 @@ private:
     QString RedirectUri() const;
     void Post(const char* name, const QByteArray& body);
     void ProcessLogin();
+    void TakeRefreshTokenAndError(const QJsonObject& object);
     void ProcessOAuthTokenRequest(QNetworkReply* reply);
     void ProcessOAuthSessionTokenRequest(QNetworkReply* reply);
     void ProcessOAuthUserInfoRequest(QNetworkReply* reply);
