@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QMutexLocker>
 
-#include <functional>
-
 CFileDownloaderThread::CFileDownloaderThread(const QString& url, QObject* parent) : QThread(parent)
 {
     m_Request.m_sUrl = url;
@@ -58,21 +56,12 @@ void CFileDownloaderThread::run()
     SUrlRequestData request = GetRequestData();
     {
         CFileDownloaderController controller(request, nullptr);
-        // Each attempt's outcome is held; only the last attempt's goes out, so
-        // one start gives one outcome.
-        std::function<void()> outcome;
-        connect(&controller, &CFileDownloaderController::signalFileDownloaded, &controller,
-                [this, &outcome](QString id, QByteArray data, QString name) {
-                    outcome = [this, id, data, name] { emit signalFileDownloaded(id, data, name); };
-                },
-                Qt::DirectConnection);
+        connect(&controller, &CFileDownloaderController::signalFileDownloaded, this,
+                &CFileDownloaderThread::signalFileDownloaded);
         connect(&controller, &CFileDownloaderController::signalFileDownloadProgress, this,
                 &CFileDownloaderThread::signalFileDownloadProgress);
-        connect(&controller, &CFileDownloaderController::signalDownloadError, &controller,
-                [this, &outcome](QString id, int error, QString text, QByteArray data) {
-                    outcome = [this, id, error, text, data] { emit signalDownloadError(id, error, text, data); };
-                },
-                Qt::DirectConnection);
+        connect(&controller, &CFileDownloaderController::signalDownloadError, this,
+                &CFileDownloaderThread::signalDownloadError);
         // Ends the loop on the download thread itself: a run ends even while
         // the creating thread is busy, and the outcome signal is queued first.
         connect(&controller, &CFileDownloaderController::signalQuitThread, &controller, [this] { quit(); },
@@ -93,13 +82,10 @@ void CFileDownloaderThread::run()
                 m_Request.m_sUrl = request.m_sUrl;
             }
             if (!m_bForceQuit.load()) {
-                outcome = nullptr;
                 controller.SendDownloadRequest(request);
                 exec();
             }
         }
-        if (outcome)
-            outcome();
     }
     Log(LOGGER_MODULE_SHR, LOGGER_LEVEL_DBG, "%s ENTER: file downloader thread stopped\n", "run");
 }

@@ -54,6 +54,7 @@ void CLoginWindowMacOSGUI::Create()
     m_pBridge = std::make_unique<CWebScriptBridge>(m_pView.get());
     connect(m_pBridge.get(), &CWebScriptBridge::signalCommandReceived, this,
             &CLoginWindowGUI::slotHTCMDCommandReceived);
+    connect(m_pBridge.get(), &CWebScriptBridge::signalCloseBrowserWindow, this, [this] { CloseLoginBrowserWindow(); });
     connect(m_pView.get(), &platform::IWebView::signalLoadFailed, this, &CLoginWindowMacOSGUI::slotPageLoadFailed);
     connect(m_pView.get(), &platform::IWebView::signalLoadStarted, this,
             [this] { SendClientConnectionTrackingNotification(ECCT_LOGIN_LOAD_STARTED); });

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QUrlQuery>
 
 namespace {
 
@@ -19,6 +20,13 @@ QStringList ConfigList(const char* key)
 
 // The login portal's message classes.
 const QSet<int> kDefaultClassIds{2, 3, 6, 7, 8, 11, 15, 21, 22, 23, 24, 25, 26, 28, 29};
+// The command word of an "htcmd:" link: what stands before its parameters.
+QString CommandWord(const QString& link)
+{
+    const QString rest = link.mid(link.indexOf(QLatin1Char(':')) + 1);
+    return rest.left(rest.indexOf(QLatin1Char('?'))).remove(QLatin1Char('/')).toLower();
+}
+
 const QSet<QString> kDefaultCommands{QStringLiteral("setEncryptedData"), QStringLiteral("getEncryptedData"),
                                      QStringLiteral("loginsuccess"),     QStringLiteral("portalReady"),
                                      QStringLiteral("close"),            QStringLiteral("exit"),
@@ -111,7 +119,7 @@ void CWebScriptBridge::slotPageMessage(QUrl origin, bool mainFrame, QString text
 void CWebScriptBridge::slotNavigationRequested(QUrl url, QUrl origin, bool mainFrame)
 {
     if (url.scheme() == QLatin1String("htcmd")) {
-        Deliver(origin, mainFrame, ParseHtcmdToMap(url.toString()));
+        HandleHtcmdLink(url, origin, mainFrame);
         return;
     }
     // Outside links go to the system browser only as http, https or mail.
@@ -121,4 +129,40 @@ void CWebScriptBridge::slotNavigationRequested(QUrl url, QUrl origin, bool mainF
     else
         Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_WRN, "%s: link with scheme [%s] refused\n", "CWebScriptBridge",
             scheme.toUtf8().constData());
+}
+
+void CWebScriptBridge::HandleHtcmdLink(const QUrl& url, const QUrl& origin, bool mainFrame)
+{
+    const QString link = url.toString(QUrl::FullyEncoded);
+    const QString word = CommandWord(link);
+    // Only the command word decides: a parameter that mentions "close" or
+    // "exit" does not close the window.
+    if (word == QLatin1String("close") || word == QLatin1String("exit") || word == QLatin1String("resize")) {
+        if (!IsAllowedOrigin(origin, mainFrame)) {
+            ++m_iRefused;
+            return;
+        }
+        if (word != QLatin1String("resize")) {
+            emit signalCloseBrowserWindow();
+            return;
+        }
+        const QStringList size = QUrlQuery(url).queryItemValue(QStringLiteral("size")).split(QLatin1Char('x'));
+        if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0)
+            emit signalCustomResizeCallback(QRect(0, 0, size[0].toInt(), size[1].toInt()));
+        return;
+    }
+    if (word == QLatin1String("sendmessage") || word == QLatin1String("command")) {
+        // A JSON message: its members, whole, with "Command" = "sendMessage".
+        TCommand command{{"Command", "sendMessage"}};
+        const QByteArray json = QByteArray::fromPercentEncoding(
+            QUrlQuery(url).queryItemValue(QStringLiteral("message"), QUrl::FullyEncoded).toUtf8());
+        const QJsonObject object = QJsonDocument::fromJson(json).object();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            command[it.key().toStdString()] = it.value().isDouble()
+                                                  ? QString::number(it.value().toDouble()).toStdString()
+                                                  : it.value().toVariant().toString().toStdString();
+        Deliver(origin, mainFrame, command);
+        return;
+    }
+    Deliver(origin, mainFrame, ParseHtcmdToMap(link));
 }

@@ -6,6 +6,7 @@
 #include "platform/WebView.h"
 
 #include <QObject>
+#include <QRect>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
@@ -38,6 +39,10 @@ signals:
     void signalCommandReceived(QSharedPointer<std::map<std::string, std::string>> command);
     // A navigation to an outside address that the system browser may open.
     void signalExternalLink(QUrl url);
+    // The page's "close" or "exit" command.
+    void signalCloseBrowserWindow();
+    // The page's "resize?size=WxH" command.
+    void signalCustomResizeCallback(QRect newSize);
 
 private slots:
     void slotPageMessage(QUrl origin, bool mainFrame, QString text);
@@ -45,6 +50,7 @@ private slots:
 
 private:
     void Deliver(const QUrl& origin, bool mainFrame, const TCommand& command);
+    void HandleHtcmdLink(const QUrl& url, const QUrl& origin, bool mainFrame);
 
     QStringList m_allowedHosts;
     QSet<int> m_allowedClassIds;

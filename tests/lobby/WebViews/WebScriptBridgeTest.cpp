@@ -65,7 +65,43 @@ TEST(WebScriptBridgeLinks, OnlyWebAndMailLinksLeaveForTheSystemBrowser)
     for (const char* link : {"https://help.operator.test/faq", "mailto:support@operator.test", "file:///etc/passwd",
                              "newtab:file:///tmp/x", "javascript:alert(1)"})
         emit view.signalNavigationRequested(QUrl(QString::fromLatin1(link)), origin, true);
-    emit view.signalNavigationRequested(QUrl(QStringLiteral("htcmd:close?classId=11")), origin, true);
+    emit view.signalNavigationRequested(QUrl(QStringLiteral("htcmd:portalReady?classId=3")), origin, true);
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl("https://help.operator.test/faq"), QUrl("mailto:support@operator.test")}));
     EXPECT_EQ(commands, 1);
+}
+
+TEST(WebScriptBridgeLinks, OnlyTheCommandWordClosesAndMessagesStayWhole)
+{
+    helpers_test::ScopedTestConfig config("<param name=\"operator-hosts\">operator.test</param>");
+    platform::CRecordingWebView view;
+    CWebScriptBridge bridge(&view);
+    bridge.SetAllowedCommands({"goToLobby", "login", "sendMessage"});
+    int closes = 0;
+    std::vector<QRect> sizes;
+    std::vector<CWebScriptBridge::TCommand> commands;
+    QObject::connect(&bridge, &CWebScriptBridge::signalCloseBrowserWindow, [&] { ++closes; });
+    QObject::connect(&bridge, &CWebScriptBridge::signalCustomResizeCallback, [&](QRect r) { sizes.push_back(r); });
+    QObject::connect(&bridge, &CWebScriptBridge::signalCommandReceived,
+                     [&](QSharedPointer<CWebScriptBridge::TCommand> c) { commands.push_back(*c); });
+    const QUrl origin(QStringLiteral("https://portal.operator.test/"));
+    const auto navigate = [&](const char* link, const QUrl& from) {
+        emit view.signalNavigationRequested(QUrl(QString::fromLatin1(link)), from, true);
+    };
+    navigate("htcmd:goToLobby?target=ExitPage&classId=2", origin);
+    navigate("htcmd:login?next=close&classId=3", origin);
+    EXPECT_EQ(closes, 0);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].at("target"), "ExitPage");
+
+    navigate("htcmd:resize?size=800x600", origin);
+    navigate("htcmd:close", QUrl("https://evil.test/"));
+    navigate("htcmd:CLOSE", origin);
+    EXPECT_EQ(sizes, std::vector<QRect>{QRect(0, 0, 800, 600)});
+    EXPECT_EQ(closes, 1);
+
+    navigate("htcmd:sendMessage?message=%7B%22classId%22%3A3%2C%22note%22%3A%22a%3Ab%2Cc%22%7D", origin);
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[2].at("Command"), "sendMessage");
+    EXPECT_EQ(commands[2].at("classId"), "3");
+    EXPECT_EQ(commands[2].at("note"), "a:b,c");
 }
