@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace login_test;
 
 namespace {
@@ -222,4 +225,24 @@ TEST(LoginPortalBridge, SecureStorageCommandsKeepOneJsonObject)
     portal.Send({{"Command", "getEncryptedData"}, {"key", "k"}});
     ASSERT_EQ(portal.scripts.size(), 1u);
     EXPECT_EQ(portal.scripts[0], "QVSecureStorageHandler.processEncryptedData(\"k\",\"v\\\"1\");");
+}
+
+TEST(LoginController, HideOrdersNeverWaitForEver)
+{
+    helpers_test::ScopedTestConfig config("<param name=\"login.hide.wait.ms\">200</param>");
+    CCommandRecorder recorder;
+    CRecordingPortal portal(&recorder);
+    // On the GUI thread itself the hide runs at once.
+    portal.Command(Plain(EPN_HIDE_MODULE), true);
+    // From the module's thread while the GUI thread does not answer: the wait
+    // ends at its limit instead of holding the module thread.
+    std::atomic<bool> returned{false};
+    std::thread module([&] {
+        portal.Command(Plain(EPN_HIDE_MODULE), true);
+        returned = true;
+    });
+    module.join();
+    EXPECT_TRUE(returned);
+    // The hide still happens once the GUI thread runs.
+    QCoreApplication::sendPostedEvents(&portal);
 }
