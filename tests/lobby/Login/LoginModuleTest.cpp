@@ -9,6 +9,8 @@
 #include "tests/PokerCommon/Core/ModuleTreeFixtures.h"
 #include "tests/support/CTestPki.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -245,4 +247,33 @@ TEST(LoginController, HideOrdersNeverWaitForEver)
     EXPECT_TRUE(returned);
     // The hide still happens once the GUI thread runs.
     QCoreApplication::sendPostedEvents(&portal);
+}
+
+TEST(LoginController, PingCycleSendsOneEndsWithShowAndIgnoresRestarts)
+{
+    struct CShowCounting : CRecordingPortal
+    {
+        using CRecordingPortal::CRecordingPortal;
+        void Show() override { ++shows; }
+        int shows = 0;
+    };
+    CCommandRecorder recorder;
+    CShowCounting portal(&recorder);
+    portal.Create();
+    portal.Create(); // a second create keeps the timer and reports again
+    EXPECT_EQ(recorder.Count(EPN_GUI_INITIALIZED), 2u);
+    QTimer* timer = portal.GetPingTimer();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 15000);
+
+    portal.Send({{"classId", "3"}}); // page loaded
+    portal.Send({{"classId", "2"}}); // a ping request while the cycle runs
+    EXPECT_EQ(portal.pings, 1);
+    EXPECT_TRUE(timer->isActive());
+    // With no retries allowed, the cycle's end stops it and shows the window.
+    portal.slotPingTimerTriggered();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(portal.pings, 1);
+    EXPECT_EQ(portal.shows, 1);
+    EXPECT_EQ(portal.GetPingCount(), 0);
 }
