@@ -27,6 +27,14 @@ QString CommandWord(const QString& link)
     return rest.left(rest.indexOf(QLatin1Char('?'))).remove(QLatin1Char('/')).toLower();
 }
 
+// Each member of a page's JSON message as text, replacing entries of its name.
+void AddJsonMembers(const QJsonObject& object, std::map<std::string, std::string>& command)
+{
+    for (auto it = object.begin(); it != object.end(); ++it)
+        command[it.key().toStdString()] = it.value().isDouble() ? QString::number(it.value().toDouble()).toStdString()
+                                                                : it.value().toVariant().toString().toStdString();
+}
+
 const QSet<QString> kDefaultCommands{QStringLiteral("setEncryptedData"), QStringLiteral("getEncryptedData"),
                                      QStringLiteral("loginsuccess"),     QStringLiteral("portalReady"),
                                      QStringLiteral("close"),            QStringLiteral("exit"),
@@ -102,17 +110,12 @@ void CWebScriptBridge::Deliver(const QUrl& origin, bool mainFrame, const TComman
 
 void CWebScriptBridge::slotPageMessage(QUrl origin, bool mainFrame, QString text)
 {
-    TCommand command;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
-    if (document.isObject()) {
-        const QJsonObject object = document.object();
-        for (auto it = object.begin(); it != object.end(); ++it)
-            command[it.key().toStdString()] =
-                it.value().isDouble() ? QString::number(it.value().toDouble()).toStdString()
-                                      : it.value().toVariant().toString().toStdString();
-    } else {
+    TCommand command;
+    if (document.isObject())
+        AddJsonMembers(document.object(), command);
+    else
         command = ParseHtcmdToMap(text);
-    }
     Deliver(origin, mainFrame, command);
 }
 
@@ -156,11 +159,7 @@ void CWebScriptBridge::HandleHtcmdLink(const QUrl& url, const QUrl& origin, bool
         TCommand command{{"Command", "sendMessage"}};
         const QByteArray json = QByteArray::fromPercentEncoding(
             QUrlQuery(url).queryItemValue(QStringLiteral("message"), QUrl::FullyEncoded).toUtf8());
-        const QJsonObject object = QJsonDocument::fromJson(json).object();
-        for (auto it = object.begin(); it != object.end(); ++it)
-            command[it.key().toStdString()] = it.value().isDouble()
-                                                  ? QString::number(it.value().toDouble()).toStdString()
-                                                  : it.value().toVariant().toString().toStdString();
+        AddJsonMembers(QJsonDocument::fromJson(json).object(), command);
         Deliver(origin, mainFrame, command);
         return;
     }

@@ -21,6 +21,9 @@ void StopBus()
     // The keyring daemon leaves with its bus.
     if (g_busPid > 0)
         ::kill(pid_t(g_busPid), SIGTERM);
+    // The keyring's home goes too.
+    delete g_home;
+    g_home = nullptr;
 }
 
 bool NameOwned(const QProcessEnvironment& env)
