@@ -14,6 +14,7 @@
 #include "lobby/Styles/CPokerDesktopUIStyles.h"
 #include "lobby/Translation/CPokerTranslator.h"
 #include "lobby/Translation/CTranslationHelper.h"
+#include "lobby/WebViews/CWebPageNavigationRequestHelper.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -59,6 +60,8 @@ void registerTypes()
     RegisterSingleton<CTournamentStaticData, &CTournamentStaticData::GetInstance>("TournamentStaticData");
     RegisterSingleton<CGlobalPropertiesHelper, &CGlobalPropertiesHelper::Instance>("GlobalPropertiesHelper");
     RegisterCreatable<CMaskedMouseArea>("MaskedMouseArea");
+    RegisterSingleton<CWebPageNavigationRequestHelper, &CWebPageNavigationRequestHelper::Instance>(
+        "WebPageNavigationRequestHelper");
     // The river jackpot, HUD tooltip, native banner and native web view types
     // are registered here once their screens provide them.
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qml/font/PokerFont.qml")), "PokerFont", 1, 0, "PokerFont");
