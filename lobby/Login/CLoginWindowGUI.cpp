@@ -644,7 +644,12 @@ void CLoginWindowGUI::ProcessLoginRequest(QNetworkReply* reply)
         }
     }
     if (decoded.birthdayDemand) {
-        SendBirthdayValidation();
+        // Without a birth date there is nothing to validate: the player is
+        // asked for it instead of the service receiving an empty one.
+        if (m_sStoredBirthDate.isEmpty())
+            ShowLoginErrorDialog(0, QStringLiteral("native_login_birthdate_required_txt"), {{"@errorCode", "0"}});
+        else
+            SendBirthdayValidation();
         return;
     }
     if (decoded.passwordChangeDemand) {

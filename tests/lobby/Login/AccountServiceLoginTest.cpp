@@ -151,6 +151,29 @@ TEST_F(AccountServiceLogin, DemandedPasswordChangeOpensItsPage)
     EXPECT_TRUE(login.form.GetChangePasswordActive());
 }
 
+TEST_F(AccountServiceLogin, DemandedBirthDateIsValidatedOrAskedFor)
+{
+    STestAccount account{"pw"};
+    account.demandBirthday = true;
+    service.AddAccount("bea", account);
+    {
+        // No birth date given: the player is asked, nothing empty is sent.
+        SNativeLogin login(service);
+        EXPECT_FALSE(LoginAndWait(login, "bea", "pw"));
+        EXPECT_EQ(login.recorder.DialogTexts(), std::vector<std::string>{"native_login_birthdate_required_txt"});
+        EXPECT_EQ(service.RequestCount("/pasapi/ValidateLoginSession.php"), 0);
+    }
+    helpers_test::ScopedTestConfig withBirthday(std::string(kNativeConfig) + R"(<param name="native.login.parameters">
+  <param name="birthdayValidation">true</param>
+</param>)");
+    SNativeLogin login(service);
+    login.gui->slotLogin("bea", "pw", "7", "3", "1990");
+    ASSERT_TRUE(WaitUntil([&] { return login.Logins().size() == 1; }));
+    const auto validations = service.Forms("/pasapi/ValidateLoginSession.php");
+    ASSERT_EQ(validations.size(), 1u);
+    EXPECT_EQ(validations[0].queryItemValue("birthdate"), "1990-3-7");
+}
+
 TEST_F(AccountServiceLogin, CredentialsNeverTravelOverPlainHttp)
 {
     CTestHttpServer plain;
