@@ -1,6 +1,7 @@
 #include "lobby/Login/CLoginWindowMacOSGUI.h"
 
 #include "PokerCommon/Core/RIraviObject.h"
+#include "platform/CookieStore.h"
 #include "PokerCommon/Helpers/HtcmdHelpers.h"
 #include "PokerCommon/Logging/Log.h"
 #include "lobby/WebViews/CWebScriptBridge.h"
@@ -119,4 +120,9 @@ void CLoginWindowMacOSGUI::slotPageLoadFailed(QUrl url, QString error)
     SendLoginDebugMessage("pokerlogin", "page load failed: " + RedactSecretsInValue(url.toString().toStdString()) +
                                             " " + error.toStdString());
     ShowLoginErrorDialog(0, QStringLiteral("login_page_load_error_txt"), {{"@errorCode", "0"}});
+}
+
+void CLoginWindowMacOSGUI::SaveCookies(const std::string& url, const QList<QNetworkCookie>& cookies)
+{
+    platform::StoreCookies(QUrl(QString::fromStdString(url)), cookies);
 }

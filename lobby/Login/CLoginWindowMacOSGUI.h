@@ -25,6 +25,8 @@ public:
     void Create() override;
     void Show() override;
     void Destroy() override;
+    // The service's cookies go to the client's cookie jar as the service set them.
+    void SaveCookies(const std::string& url, const QList<QNetworkCookie>& cookies) override;
     void SendPing() override;
     void SendCommandToBrowser(const QString& script) override;
     void RefreshLoginPage() override;

@@ -3,6 +3,7 @@
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Helpers/HelpersConfig.h"
 #include "PokerCommon/Core/RIraviObject.h"
+#include "platform/CookieStore.h"
 #include "PokerCommon/Logging/Log.h"
 #include "lobby/Login/CLoginWindowData.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
@@ -516,4 +517,9 @@ void CLoginWindowNativeGUI::StoreCredentials(const TStringMap& fields)
         entries[QString::fromStdString(key)] = QString::fromStdString(value);
     platform::SecureStorage(service).Write(QString::fromLatin1(kCredentialsKey),
                                            QJsonDocument(entries).toJson(QJsonDocument::Compact));
+}
+
+void CLoginWindowNativeGUI::SaveCookies(const std::string& url, const QList<QNetworkCookie>& cookies)
+{
+    platform::StoreCookies(QUrl(QString::fromStdString(url)), cookies);
 }

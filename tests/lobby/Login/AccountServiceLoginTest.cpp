@@ -2,7 +2,10 @@
 // loopback HTTPS account service.
 #include "tests/lobby/Login/LoginTestSupport.h"
 
+#include "platform/CookieStore.h"
 #include "tests/support/CTestPki.h"
+
+#include <QNetworkCookieJar>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +175,23 @@ TEST_F(AccountServiceLogin, DemandedBirthDateIsValidatedOrAskedFor)
     const auto validations = service.Forms("/pasapi/ValidateLoginSession.php");
     ASSERT_EQ(validations.size(), 1u);
     EXPECT_EQ(validations[0].queryItemValue("birthdate"), "1990-3-7");
+}
+
+TEST_F(AccountServiceLogin, ServiceCookiesKeepTheirOwnAttributes)
+{
+    helpers_test::ScopedTestConfig cookies(std::string(kNativeConfig) +
+                                           "<param name=\"login.pasApi.cookies.save.on.disk\">true</param>");
+    QNetworkCookieJar jar;
+    platform::SetClientCookieJar(&jar);
+    SNativeLogin login(service);
+    ASSERT_TRUE(LoginAndWait(login, "ann", "s3cret pass+word"));
+    const QList<QNetworkCookie> stored = jar.cookiesForUrl(QUrl(service.ApiBaseUrl()));
+    platform::SetClientCookieJar(nullptr);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].name(), "pas_login");
+    EXPECT_EQ(stored[0].value(), "ann");
+    EXPECT_TRUE(stored[0].isHttpOnly());
+    EXPECT_TRUE(stored[0].isSecure());
 }
 
 TEST_F(AccountServiceLogin, CredentialsNeverTravelOverPlainHttp)
