@@ -13,6 +13,7 @@ PKGS=(
   libprotobuf-dev protobuf-compiler libprotoc-dev
   libssl-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   python3
+  qtkeychain-qt6-dev gnome-keyring dbus-daemon dbus-bin
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 bash tools/install-fuzz-deps.sh
 FUZZ_DIR=${FUZZ_DIR:-build-fuzz}
 JOBS=${JOBS:-1}
-TARGETS=(fuzz_frames fuzz_inflate fuzz_xml_config fuzz_helpers fuzz_records)
+TARGETS=(fuzz_frames fuzz_inflate fuzz_xml_config fuzz_helpers fuzz_records fuzz_account_reply)
 
 CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -G Ninja -DFUZZ=ON -DPOKER_BUILD_TESTS=OFF ${CMAKE_ARGS:-}
 cmake --build "$FUZZ_DIR" -j"$(nproc)" --target "${TARGETS[@]}" fuzz_seed_generator

@@ -1,6 +1,7 @@
 #include "PokerCommon/Client/ClientWiring.h"
 
 #include "PokerCommon/Application/PokerAssert.h"
+#include "PokerCommon/Client/ClientFeatures.h"
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
 #include "PokerCommon/Core/LoadBaseModule.h"
 #include "PokerCommon/Helpers/CardImages.h"
@@ -8,6 +9,7 @@
 #include "PokerCommon/Helpers/MoneyFormat.h"
 #include "dialogs/DialogManager/PokerShareWidgetDialogs.h"
 #include "help/HelpWindow/HelpWindowWidget.h"
+#include "lobby/Login/CLoginWindowGUI.h"
 #include "lobby/MainLobby/PokerLobbyWidget.h"
 #include "lobby/Styles/CCardsStaticData.h"
 #include "lobby/Styles/CPokerStyles.h"
@@ -100,4 +102,9 @@ void WireClientLayers()
     SetCardUrlLookup(&StyledCardUrl);
     SetCurrentLanguageSource(&TranslatorLanguage);
     SetPokerAssertPopup(&ShowAssertPopup);
+    // The login's geolocation data is kept with the client's features.
+    SetLoginGeoComplyDataSink([](const SGeoComplyData& data) {
+        SGeoComplyData copy = data;
+        SetGeoComplyData(copy);
+    });
 }

@@ -8,6 +8,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QStandardPaths>
 
 QNetworkAccessManager* CCustomNetworkAccessManager::m_pNetworkAccessManager = nullptr;
 QNetworkDiskCache* CCustomNetworkAccessManager::m_pNetworkDiskCache = nullptr;
@@ -32,7 +33,9 @@ QNetworkAccessManager* CCustomNetworkAccessManager::Get()
     if (!proxies.isEmpty() && proxies.first().type() != QNetworkProxy::NoProxy)
         manager->setProxy(proxies.first());
     m_pNetworkDiskCache = new QNetworkDiskCache(nullptr);
-    m_pNetworkDiskCache->setCacheDirectory(QCoreApplication::applicationDirPath() + QStringLiteral("/cache"));
+    // The user's own cache folder, never one beside the program.
+    m_pNetworkDiskCache->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                           QStringLiteral("/network"));
     m_pNetworkDiskCache->setMaximumCacheSize(
         CacheSizeBytes(PokerConfig::instance()->GetValueAsInt("dl.pokerbrowser.cache_size_in_megabytes", 0)));
     manager->setCache(m_pNetworkDiskCache);
@@ -44,7 +47,14 @@ QNetworkReply* CCustomNetworkAccessManager::createRequest(Operation op, const QN
                                                           QIODevice* outgoingData)
 {
     QNetworkRequest copy(request);
-    copy.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    // What a request asked of the cache stands; replies to requests that
+    // carry credentials are never kept.
+    if (request.hasRawHeader("Authorization") || request.hasRawHeader("Cookie")) {
+        copy.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        copy.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    } else if (!request.attribute(QNetworkRequest::CacheLoadControlAttribute).isValid()) {
+        copy.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    }
     // The system roots plus the operator's extra CAs; peers are always verified.
     QSslConfiguration ssl = copy.sslConfiguration();
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);

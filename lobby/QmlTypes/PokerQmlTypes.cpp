@@ -5,6 +5,7 @@
 #include "lobby/DialogData/CPokerDialogDataFooter.h"
 #include "lobby/DialogData/CPokerDialogDataHeader.h"
 #include "lobby/LobbyBase/CLobbyBaseData.h"
+#include "lobby/Login/CLoginWindowData.h"
 #include "lobby/Regulations/CRegulationsData.h"
 #include "lobby/SharedQml/CCommonButtonData.h"
 #include "lobby/SharedQml/CGlobalPropertiesHelper.h"
@@ -13,6 +14,7 @@
 #include "lobby/Styles/CPokerDesktopUIStyles.h"
 #include "lobby/Translation/CPokerTranslator.h"
 #include "lobby/Translation/CTranslationHelper.h"
+#include "lobby/WebViews/CWebPageNavigationRequestHelper.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -58,6 +60,8 @@ void registerTypes()
     RegisterSingleton<CTournamentStaticData, &CTournamentStaticData::GetInstance>("TournamentStaticData");
     RegisterSingleton<CGlobalPropertiesHelper, &CGlobalPropertiesHelper::Instance>("GlobalPropertiesHelper");
     RegisterCreatable<CMaskedMouseArea>("MaskedMouseArea");
+    RegisterSingleton<CWebPageNavigationRequestHelper, &CWebPageNavigationRequestHelper::Instance>(
+        "WebPageNavigationRequestHelper");
     // The river jackpot, HUD tooltip, native banner and native web view types
     // are registered here once their screens provide them.
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qml/font/PokerFont.qml")), "PokerFont", 1, 0, "PokerFont");
@@ -65,6 +69,7 @@ void registerTypes()
     RegisterCreatable<CDepositButtonData>("DepositButtonData");
     RegisterCreatable<CRegulationsInfoData>("RegulationsInfoData");
     RegisterCreatable<CCommonButtonData>("CommonButtonData");
+    RegisterCreatable<CLoginWindowData>("LoginWindowData");
     RegisterCreatable<CPokerDialogData>("PokerDialogData");
     RegisterCreatable<CPokerDialogDataHeader>("PokerDialogDataHeader");
     RegisterCreatable<CPokerDialogDataBody>("PokerDialogDataBody");

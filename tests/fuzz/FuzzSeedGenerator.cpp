@@ -152,6 +152,19 @@ void Records()
     Write("fuzz_records", "cipher", std::string(one.begin(), one.end()));
 }
 
+void AccountReplies()
+{
+    Write("fuzz_account_reply", "login",
+          R"({"username":"ann","userId":"7","sessionToken":{"sessionToken":"t"},"errorCode":0})");
+    Write("fuzz_account_reply", "checks",
+          R"({"sessionValidationData":{"SessionValidationByTCVersionData":[{"tcVersionUrl":"https://x/t",)"
+          R"("termVersionReference":"r"}],"SessionValidationByBirthdateData":[true],)"
+          R"("SessionValidationByPasswordChangeData":[{"passwordPolicy":1}],)"
+          R"("SessionValidationByGeolocationData":[{"license":"l"}]}})");
+    Write("fuzz_account_reply", "error", R"({"errorCode":22,"actions":{"PlayerActionShowMessage":[{"message":"m"}]}})");
+    Write("fuzz_account_reply", "form", "username=ann&password=p%20w&sessionToken=t");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -170,5 +183,6 @@ int main(int argc, char** argv)
     Xml(QDir(QString::fromLocal8Bit(argv[2])));
     Helpers();
     Records();
+    AccountReplies();
     return 0;
 }

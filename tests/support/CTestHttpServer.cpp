@@ -129,7 +129,9 @@ void CTestHttpServer::Answer(QTcpSocket* socket, const SHttpRecordedRequest& req
 {
     SHttpScriptedResponse response;
     auto it = m_mapResponses.find(request.path);
-    if (it != m_mapResponses.end()) {
+    if (auto responder = m_mapResponders.find(request.path); responder != m_mapResponders.end()) {
+        response = responder->second(request);
+    } else if (it != m_mapResponses.end()) {
         response = it->second;
     } else {
         response.status = 404;

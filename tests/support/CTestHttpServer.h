@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTcpServer>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -59,6 +60,10 @@ public:
     void SetResponse(const QByteArray& path, int status, const QByteArray& body,
                      const QByteArray& contentType = "text/plain");
 
+    // Answers a path from the request itself (wins over a scripted answer).
+    using TResponder = std::function<SHttpScriptedResponse(const SHttpRecordedRequest&)>;
+    void SetResponder(const QByteArray& path, TResponder responder) { m_mapResponders[path] = std::move(responder); }
+
     const std::vector<SHttpRecordedRequest>& Requests() const { return m_vecRequests; }
     int RequestCount(const QByteArray& path) const;
     int TlsHandshakeFailures() const { return m_iHandshakeFailures; }
@@ -72,6 +77,7 @@ private:
     bool m_bTls = false;
     std::unique_ptr<QTcpServer> m_pServer;
     std::map<QByteArray, SHttpScriptedResponse> m_mapResponses;
+    std::map<QByteArray, TResponder> m_mapResponders;
     std::map<QTcpSocket*, QByteArray> m_mapBuffers;
     std::vector<SHttpRecordedRequest> m_vecRequests;
     int m_iHandshakeFailures = 0;
