@@ -95,17 +95,17 @@ bool CWebPageNavigationRequestHelper::ProcessNavigationRequest(const QString& ur
     const QString base = SplitUrl(url, params, true);
     int width = 0;
     int height = 0;
-    QString specification;
+    QString features;
     const QString size = params.value(QStringLiteral("size")).toUpper();
     if (const int x = size.indexOf(QLatin1Char('X')); x >= 0) {
-        specification = QStringLiteral("width=") + size.left(x) + QStringLiteral(",height=") + size.mid(x + 1);
+        features = QStringLiteral("width=") + size.left(x) + QStringLiteral(",height=") + size.mid(x + 1);
         width = size.left(x).toInt();
         height = size.mid(x + 1).toInt();
     }
     if (!base.isEmpty() && params.contains(QStringLiteral("poknw"))) {
         const QString target = params.value(QStringLiteral("poknw")).toUpper();
         if (target == QLatin1String("IN")) {
-            PopUpWebview(PrepareParsedUrl(base, params), specification);
+            PopUpWebview(PrepareParsedUrl(base, params), features);
             return false;
         }
         if (target == QLatin1String("EX")) {
@@ -123,10 +123,10 @@ bool CWebPageNavigationRequestHelper::ProcessNavigationRequest(const QString& ur
     return true;
 }
 
-void CWebPageNavigationRequestHelper::PopUpWebview(const QString& url, const QString& specification)
+void CWebPageNavigationRequestHelper::PopUpWebview(const QString& url, const QString& features)
 {
     int left = 0, top = 0, width = 0, height = 0;
-    for (const QString& piece : specification.split(QLatin1Char(','))) {
+    for (const QString& piece : features.split(QLatin1Char(','))) {
         const QStringList pair = piece.split(QLatin1Char('='));
         if (pair.size() != 2)
             continue;

@@ -35,7 +35,7 @@ public:
                                      QJSValue hideContentCallback, int iPosX, int iPosY, int iWidth, int iHeight);
 
     bool ProcessNavigationRequest(const QString& url, std::function<void(QRect)> newSizeCallback = nullptr);
-    void PopUpWebview(const QString& url, const QString& specification);
+    void PopUpWebview(const QString& url, const QString& features);
     bool IsMailToRequest(const QString& url) const { return url.startsWith(QLatin1String("mailto:")); }
     // True when the URL went to the system browser and the window has nothing to load.
     static bool ParseStartupUrl(QString& url);
