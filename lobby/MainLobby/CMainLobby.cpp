@@ -1,12 +1,368 @@
 #include "lobby/MainLobby/CMainLobby.h"
 
-CMainLobby::CMainLobby(RIraviObject* parent, unsigned long long code) : CPokerModule(parent, EPM_LOBBY_WIDGET, code, true)
+#include <algorithm>
+
+#include "PokerCommon/Config/PokerConfig.h"
+#include "PokerCommon/Core/CPokerEventBundle.h"
+#include "PokerCommon/Core/CPokerSharedReadData.h"
+#include "PokerCommon/Logging/Log.h"
+#include "notifications/ModuleTree/CDestroyModuleNotification.h"
+#include "notifications/ModuleTree/CPokerCheckModulIfReadyToCloseNotification.h"
+#include "notifications/ModuleTree/CPokerMainLobbySelectedModuleReadData.h"
+#include "notifications/ModuleTree/CPokerReadReadyToDestroy.h"
+
+namespace {
+
+constexpr int kReadyToCloseId = 10;
+constexpr int kDestroyLoginId = 181;
+
+std::mutex s_guiFactoryMutex;
+CMainLobby::TGuiFactory s_guiFactory;
+
+const std::vector<int> kCreateSubscriptions = {
+    97,  698, 399, 250, 501, 150, 165, 180, 181, 223, 24,  27,  28,  31,  240, 241, 167, 170, 689,
+    321, 171, 218, 217, 233, 258, 161, 42,  43,  46,  189, 190, 787, 192, 52,  141, 142, 143, 155,
+    332, 17,  176, 154, 206, 320, 109, 194, 676, 504, 633, 637, 182, 183, 313, 184, 48,  777, 247,
+    103, 678, 25,  502, 642, 21,  758, 783, 47,  838, 185, 822, 823, 840, 78,  695};
+
+bool LobbyUpdatesOn()
+{
+    PokerConfig* config = getPokerConfigInstance();
+    return config && config->GetValueAsBool("lobby.notifications.turned.on", false);
+}
+
+} // namespace
+
+CMainLobby::CMainLobby(RIraviObject* parent, unsigned long long code)
+    : CPokerModule(parent, EPM_LOBBY_WIDGET, code, true), m_stopEvent(new CPokerEvent(true, false))
 {
 }
 
-void CMainLobby::HandleNotification(CPokerSharedPointer<RIraviShareCommunication>) {}
-
-void CMainLobby::Command(CPokerSharedPointer<RIraviShareCommunication> p, bool)
+CMainLobby::~CMainLobby()
 {
-    HandleGuiCommand(p);
+    // A lobby destroyed without its hide still ends its worker before the
+    // members it reads go.
+    CloseHandler();
+    m_pParent = nullptr;
+}
+
+void CMainLobby::SetGuiFactory(TGuiFactory factory)
+{
+    std::lock_guard<std::mutex> lock(s_guiFactoryMutex);
+    s_guiFactory = std::move(factory);
+}
+
+void CMainLobby::SetQueueHandler(TQueueHandler handler)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_fnQueueHandler = std::move(handler);
+}
+
+const std::vector<int>& CMainLobby::CreateSubscriptionIds()
+{
+    return kCreateSubscriptions;
+}
+
+bool CMainLobby::IsKeptAfterHide(int id)
+{
+    return id == 48 || id == 155 || id == 501;
+}
+
+EPokerModules CMainLobby::GetCurrentModule() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_eCurrentModule;
+}
+
+void CMainLobby::SetCurrentModule(EPokerModules module)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_eCurrentModule = module;
+}
+
+void CMainLobby::SetMyPokerCurrentModule(EPokerModules module)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_eMyPokerCurrentModule = module;
+}
+
+CMainLobby::TGui CMainLobby::GetGui() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_pGui;
+}
+
+void CMainLobby::SendToGui(const TNotification& p)
+{
+    // A copy: the destroy may drop the controller while it is being called.
+    if (TGui gui = GetGui())
+        gui->Command(p, true);
+}
+
+bool CMainLobby::IsWorkerRunning() const
+{
+    std::lock_guard<std::mutex> lock(m_threadMutex);
+    return m_thread.joinable();
+}
+
+// --- Routing ----------------------------------------------------------------
+
+void CMainLobby::Notify(TNotification p, bool toParent)
+{
+    if (!p)
+        return;
+    bool skip = false;
+    TNotification back = HandleGuiCommandNotify(p, skip);
+    if (back)
+        m_queue.PushBack(back);
+    if (toParent && !skip) {
+        HandleToParentNotification(p);
+        return;
+    }
+    HandleFrameSynchNotification(p);
+    if (!skip)
+        m_queue.PushBack(p);
+}
+
+void CMainLobby::HandleNotification(TNotification) {}
+
+void CMainLobby::HandleFrameSynchNotification(const TNotification& p)
+{
+    Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_DBG, "%s: %s\n", "HandleFrameSynchNotification",
+        p->GetNotificationIDStr().c_str());
+    switch (int(PokerNotificationId(p))) {
+    case EPN_CREATE_MODULE:
+        Create(p);
+        break;
+    case EPN_DESTROY_MODULE:
+        Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_DBG, "DESTROY MAIN LOBBY MODULE Start\n");
+        NotifySubModules(p);
+        SendToGui(p);
+        DestroySubModules();
+        {
+            // The controller goes with its last holder; later events find none.
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            m_pGui.reset();
+        }
+        Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_DBG, "DESTROY MAIN LOBBY MODULE Finish\n");
+        break;
+    case kReadyToCloseId:
+        if (auto* check = dynamic_cast<CPokerCheckModulIfReadyToCloseNotification*>(p.get()))
+            check->SetIfReadyToClose(true);
+        break;
+    case EPN_HIDE_MODULE:
+        Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_DBG, "HIDE MAIN LOBBY MODULE Start\n");
+        CloseHandler();
+        NotifySubModules(p);
+        Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_INF, "HIDE MAIN LOBBY MODULE PRE DESTROY\n");
+        PreDestroy();
+        SendToGui(p);
+        m_bReadyToDestroy = true;
+        Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_DBG, "HIDE MAIN LOBBY MODULE Finish\n");
+        break;
+    case kDestroyLoginId:
+        DestroyModule(EPM_LOGIN);
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainLobby::HandleFrameQueueNotification(const TNotification& p)
+{
+    if (PokerNotificationId(p) == EPN_GUI_COMMAND_RETURN_CONTEXT) {
+        HandleGuiCommandReturnContext(p);
+        return;
+    }
+    TQueueHandler handler;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        handler = m_fnQueueHandler;
+    }
+    if (handler)
+        handler(*this, p);
+}
+
+// --- Life cycle ---------------------------------------------------------------
+
+void CMainLobby::Create(const TNotification& create)
+{
+    PokerConfig* config = getPokerConfigInstance();
+    const bool redesign = config && config->GetValueAsBool("lobby.redesign", false);
+    TGuiFactory factory;
+    {
+        std::lock_guard<std::mutex> lock(s_guiFactoryMutex);
+        factory = s_guiFactory;
+    }
+    TGui gui = factory ? factory(this, redesign) : TGui();
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_pGui = gui;
+    }
+    SendToGui(create);
+    Subscribe();
+    // Without a window the controller never reports it ready: the queue
+    // must still drain.
+    if (!gui)
+        StartWorker();
+}
+
+void CMainLobby::Subscribe()
+{
+    const EPokerModules type = GetModuleIdentity()->m_eModuleType;
+    const unsigned long long code = GetModuleIdentity()->m_ullModuleCode;
+    for (int id : kCreateSubscriptions)
+        SubscribeForNotification(EPokerNotifications(id), type, code);
+    m_bSubscribedUpdates = LobbyUpdatesOn();
+    if (m_bSubscribedUpdates)
+        SubscribeForNotification(EPN_LOBBY_NOTIFICATIONS_UPDATE, type, code);
+}
+
+void CMainLobby::PreDestroy()
+{
+    const EPokerModules type = GetModuleIdentity()->m_eModuleType;
+    const unsigned long long code = GetModuleIdentity()->m_ullModuleCode;
+    for (int id : kCreateSubscriptions) {
+        if (!IsKeptAfterHide(id))
+            UnsubscribeForNotification(EPokerNotifications(id), type, code);
+    }
+    HandleUnsubscribers();
+}
+
+void CMainLobby::NotifySubModules(const TNotification& p)
+{
+    TChildModules children;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        children = m_mapChildModules;
+    }
+    // The map is ordered by module type.
+    for (auto& [type, child] : children) {
+        if (child)
+            child->Notify(p, false);
+    }
+}
+
+void CMainLobby::DestroyModule(EPokerModules type)
+{
+    CPokerSharedPointer<RIraviModule> child;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        auto it = m_mapChildModules.find(type);
+        if (it == m_mapChildModules.end())
+            return;
+        child = it->second;
+        m_mapChildModules.erase(it);
+    }
+    if (child)
+        child->Notify(TNotification(CDestroyModuleNotification::Construct(EPN_DESTROY_MODULE, type, 0)), false);
+}
+
+void CMainLobby::DestroySubModules()
+{
+    TChildModules children;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        children.swap(m_mapChildModules);
+    }
+}
+
+// --- Read data ----------------------------------------------------------------
+
+void CMainLobby::ReadData(TNotification p)
+{
+    if (!p)
+        return;
+    const auto* read = dynamic_cast<const RIraviReadData*>(p.get());
+    const int id = read ? int(read->GetReadDataID()) : -1;
+    if (id == EPRD_MAIN_LOBBY_SELECTED_MODULE) {
+        if (auto* selected = dynamic_cast<CPokerMainLobbySelectedModuleReadData*>(p.get())) {
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            selected->SetSelectedModule(m_eCurrentModule == EPM_MY_POKER ? m_eMyPokerCurrentModule : m_eCurrentModule);
+        }
+        return;
+    }
+    if (id == EPRD_READY_TO_DESTROY) {
+        if (auto* ready = dynamic_cast<CPokerReadReadyToDestroy*>(p.get()))
+            ready->SetReady(m_bReadyToDestroy.load());
+        return;
+    }
+    if (id == EPRD_MODULE_GEOMETRY || id == EPRD_MODULE_ROOT) {
+        // The window controller fills these in place.
+        if (TGui gui = GetGui())
+            gui->Command(p, true);
+        return;
+    }
+    CPokerModule::ReadData(p);
+}
+
+// --- Commands -----------------------------------------------------------------
+
+bool CMainLobby::ForceSynchCommand(TNotification p)
+{
+    return PokerNotificationId(p) == EPN_GUI_INITIALIZED;
+}
+
+void CMainLobby::Command(TNotification p, bool)
+{
+    TNotification command = HandleGuiCommand(p);
+    if (!command)
+        return;
+    if (PokerNotificationId(command) == EPN_GUI_INITIALIZED) {
+        StartWorker();
+        return;
+    }
+    HandleFrameQueueNotification(command);
+}
+
+// --- Worker -------------------------------------------------------------------
+
+void CMainLobby::StartWorker()
+{
+    std::lock_guard<std::mutex> lock(m_threadMutex);
+    // One worker per lobby, and none once the lobby was hidden.
+    if (m_thread.joinable() || m_bReadyToDestroy.load())
+        return;
+    m_stopEvent->Reset();
+    m_thread = std::thread([this] { ThreadNotificationFunction(); });
+}
+
+void CMainLobby::CloseHandler()
+{
+    m_queue.Clear();
+    m_stopEvent->Set();
+    std::thread worker;
+    {
+        std::lock_guard<std::mutex> lock(m_threadMutex);
+        worker.swap(m_thread);
+    }
+    if (!worker.joinable())
+        return;
+    if (worker.get_id() == std::this_thread::get_id())
+        worker.detach();
+    else
+        worker.join();
+}
+
+void CMainLobby::ThreadNotificationFunction()
+{
+    Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_DBG, "HandleMainLobbyCommunication Thread Start \n");
+    CPokerEventBundle bundle;
+    bundle.addEvent(m_queue.GetEvent());
+    bundle.addEvent(m_stopEvent);
+    for (;;) {
+        const int index = bundle.WaitBundle(false, POKER_INFINITE);
+        if (index == 1)
+            break;
+        if (index != 0)
+            continue;
+        TNotification entry;
+        if (!m_queue.TakeFront(entry) || !entry) {
+            Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_DBG, "%s: Skip NULL Notification\n", "ThreadNotificationFunction");
+            continue;
+        }
+        HandleFrameQueueNotification(entry);
+        HandleToChildNotification(entry);
+        HandleUnsubscribers();
+    }
 }

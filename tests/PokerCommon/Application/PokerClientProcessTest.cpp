@@ -125,6 +125,34 @@ TEST_F(PokerClientProcessTest, StartsLogsEncryptedAndStopsCleanlyOnOneSigterm)
     EXPECT_TRUE(QDir(m_home.filePath("run")).entryList({"PokerClient-*.lock"}).isEmpty());
 }
 
+// The lobby says it may go once hidden, so the stop destroys it instead of
+// waiting its destroy job out.
+TEST_F(PokerClientProcessTest, SigtermDestroysTheOpenLobbyBeforeTheStopFinishes)
+{
+    QProcess client;
+    Start(client);
+    ASSERT_TRUE(WaitForLock(client)) << client.readAll().toStdString();
+    const qint64 pid = client.processId();
+    StopWithSigterm(client);
+
+    const std::vector<std::string> lines = LogLines(pid);
+    auto indexOf = [&](const std::string& text) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(text) != std::string::npos)
+                return int(i);
+        }
+        return -1;
+    };
+    const int hidden = indexOf("HIDE MAIN LOBBY MODULE Finish");
+    const int destroyed = indexOf("DestroyBaseModule type [2] code[0] Exiting");
+    const int finished = indexOf("WE ARE FINISHED");
+    ASSERT_GE(hidden, 0);
+    ASSERT_GE(destroyed, 0) << "the lobby was never destroyed";
+    ASSERT_GE(finished, 0);
+    EXPECT_LT(hidden, destroyed);
+    EXPECT_LT(destroyed, finished);
+}
+
 TEST_F(PokerClientProcessTest, SecondCopyHandsItsDeepLinkToTheRunningClient)
 {
     QProcess first;
