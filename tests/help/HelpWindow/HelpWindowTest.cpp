@@ -11,6 +11,7 @@
 #include "notifications/ModuleTree/CPokerReadReadyToDestroy.h"
 #include "notifications/ModuleTree/CPokerShowModuleNotification.h"
 #include "platform/DesktopServices.h"
+#include "platform/ResourcesDir.h"
 #include "tests/PokerCommon/Core/ModuleTreeFixtures.h"
 #include "tests/lobby/SharedQml/QmlTestSupport.h"
 #include "tests/support/TestWait.h"
@@ -120,6 +121,19 @@ TEST(HelpMenuTest, PageAddressesHideSixPlusTopicsUnlessItIsOn)
                            SCase{"a.html", false, "file:///r/qml/en/a.html?disabled_help_items=6plus"},
                            SCase{"a.html?t=1", false, "file:///r/qml/en/a.html?t=1&disabled_help_items=6plus"}})
         EXPECT_EQ(HelpMenu::PageUrl("/r/qml/", "EN", c.url, c.sixPlus).toString(), c.expected);
+}
+
+TEST(HelpMenuTest, ShippedEnglishMenuNamesPagesThatExist)
+{
+    const QString root = PokerPlatform::ResourcesDir() + "/qml/";
+    const THelpMenu menu = HelpMenu::ReadMenu(HelpMenu::MenuFilePath(root, "en"));
+    ASSERT_FALSE(menu.empty());
+    ASSERT_TRUE(HelpMenu::FindByIndex(menu, CHelpWindowQMLGui::kSixPlusSelectIndex));
+    for (const auto& [index, item] : menu) {
+        EXPECT_TRUE(QFile::exists(root + "en/" + QString::fromStdString(item.m_sUrl))) << item.m_sUrl;
+        for (const SHelpMenuItem& child : item.m_vecChildren)
+            EXPECT_TRUE(QFile::exists(root + "en/" + QString::fromStdString(child.m_sUrl))) << child.m_sUrl;
+    }
 }
 
 class HelpWindowTest : public ::testing::Test
