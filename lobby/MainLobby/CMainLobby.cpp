@@ -6,6 +6,7 @@
 #include "PokerCommon/Core/CPokerEventBundle.h"
 #include "PokerCommon/Core/CPokerSharedReadData.h"
 #include "PokerCommon/Logging/Log.h"
+#include "lobby/LobbyWindow/CLobbyDesktopQMLGUI.h"
 #include "notifications/ModuleTree/CDestroyModuleNotification.h"
 #include "notifications/ModuleTree/CPokerCheckModulIfReadyToCloseNotification.h"
 #include "notifications/ModuleTree/CPokerMainLobbySelectedModuleReadData.h"
@@ -24,6 +25,18 @@ const std::vector<int> kCreateSubscriptions = {
     321, 171, 218, 217, 233, 258, 161, 42,  43,  46,  189, 190, 787, 192, 52,  141, 142, 143, 155,
     332, 17,  176, 154, 206, 320, 109, 194, 676, 504, 633, 637, 182, 183, 313, 184, 48,  777, 247,
     103, 678, 25,  502, 642, 21,  758, 783, 47,  838, 185, 822, 823, 840, 78,  695};
+
+// The classic window's controller (the redesigned one is not built yet). It
+// is a GUI-thread object: it is cut off from the lobby at once and deleted
+// by the GUI thread's event loop.
+CMainLobby::TGui MakeClassicGui(RIraviCommandObject* lobby)
+{
+    return CMainLobby::TGui(new CLobbyDesktopQMLGUI(lobby), [](RIraviCommandObject* gui) {
+        auto* controller = static_cast<CLobbyDesktopQMLGUI*>(gui);
+        controller->Detach();
+        controller->deleteLater();
+    });
+}
 
 bool LobbyUpdatesOn()
 {
@@ -194,7 +207,7 @@ void CMainLobby::Create(const TNotification& create)
         std::lock_guard<std::mutex> lock(s_guiFactoryMutex);
         factory = s_guiFactory;
     }
-    TGui gui = factory ? factory(this, redesign) : TGui();
+    TGui gui = factory ? factory(this, redesign) : MakeClassicGui(this);
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_pGui = gui;
