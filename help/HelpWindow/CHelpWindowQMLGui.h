@@ -12,7 +12,7 @@
 #include "help/HelpWindow/CHelpData.h"
 #include "help/HelpWindow/HelpMenu.h"
 
-class QQmlEngine;
+#include <QQmlEngine>
 
 class CHelpWindowQMLGui : public QObject, public CPokerCommandObject
 {
@@ -64,7 +64,7 @@ private:
     void ReportToOwner(CPokerSharedPointer<RIraviShareCommunication> p);
 
     RIraviCommandObject* m_pOwner;
-    QQmlEngine* m_pEngine = nullptr;
+    QPointer<QQmlEngine> m_pEngine; // owned by the central handler, which may go first
     QPointer<QQuickWindow> m_pWindow;
     QPointer<CHelpData> m_pHelpData;
     QString m_sLanguage;

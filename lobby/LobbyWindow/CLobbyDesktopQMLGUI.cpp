@@ -32,7 +32,8 @@ public:
         : QEvent(QEvent::Type(CLobbyDesktopQMLGUI::E_CREATE)), m_pTimer(timer)
     {
     }
-    QTimer* m_pTimer;
+    // The timer's owner may end before the event is handled.
+    QPointer<QTimer> m_pTimer;
 };
 
 bool HasSignal(const QObject* object, const char* signature)

@@ -16,7 +16,7 @@
 #include "PokerCommon/Core/EPokerModules.h"
 #include "PokerCommon/Core/RIraviCommandObject.h"
 
-class QQmlEngine;
+#include <QQmlEngine>
 class QTimer;
 
 class CLobbyDesktopQMLGUI : public QObject, public RIraviCommandObject
@@ -75,7 +75,7 @@ private:
     std::mutex m_lobbyMutex;
     RIraviCommandObject* m_pLobby;
     QUrl m_windowUrl;
-    QQmlEngine* m_pQmlEngine = nullptr;
+    QPointer<QQmlEngine> m_pQmlEngine; // owned by the central handler, which may go first
     QPointer<QTimer> m_pCommonTimer;
     QPointer<QQuickWindow> m_pLobbyWindow;
     QPointer<QObject> m_pLobbyContentItem;
