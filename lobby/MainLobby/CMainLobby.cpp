@@ -8,6 +8,9 @@
 #include "PokerCommon/Logging/Log.h"
 #include "lobby/LobbyWindow/CLobbyDesktopQMLGUI.h"
 #include "notifications/ModuleTree/CDestroyModuleNotification.h"
+#include "notifications/ModuleTree/CHideModuleNotification.h"
+#include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
+#include "notifications/ModuleTree/CPokerShowModuleNotification.h"
 #include "notifications/ModuleTree/CPokerCheckModulIfReadyToCloseNotification.h"
 #include "notifications/ModuleTree/CPokerMainLobbySelectedModuleReadData.h"
 #include "notifications/ModuleTree/CPokerReadReadyToDestroy.h"
@@ -19,6 +22,7 @@ constexpr int kDestroyLoginId = 181;
 
 std::mutex s_guiFactoryMutex;
 CMainLobby::TGuiFactory s_guiFactory;
+std::map<EPokerModules, CMainLobby::TSubModuleFactory> s_subModuleFactories;
 
 const std::vector<int> kCreateSubscriptions = {
     97,  698, 399, 250, 501, 150, 165, 180, 181, 223, 24,  27,  28,  31,  240, 241, 167, 170, 689,
@@ -63,6 +67,15 @@ void CMainLobby::SetGuiFactory(TGuiFactory factory)
 {
     std::lock_guard<std::mutex> lock(s_guiFactoryMutex);
     s_guiFactory = std::move(factory);
+}
+
+void CMainLobby::RegisterSubModuleFactory(EPokerModules type, TSubModuleFactory factory)
+{
+    std::lock_guard<std::mutex> lock(s_guiFactoryMutex);
+    if (factory)
+        s_subModuleFactories[type] = std::move(factory);
+    else
+        s_subModuleFactories.erase(type);
 }
 
 void CMainLobby::SetQueueHandler(TQueueHandler handler)
@@ -267,8 +280,132 @@ void CMainLobby::DestroyModule(EPokerModules type)
         child = it->second;
         m_mapChildModules.erase(it);
     }
-    if (child)
-        child->Notify(TNotification(CDestroyModuleNotification::Construct(EPN_DESTROY_MODULE, type, 0)), false);
+    if (child) {
+        child->Notify(TNotification(CHideModuleNotification::Construct(EPN_HIDE_MODULE, EPM_LOBBY_WIDGET, 0)), false);
+        child->Notify(TNotification(CDestroyModuleNotification::Construct(EPN_DESTROY_MODULE, EPM_LOBBY_WIDGET, 0)),
+                      false);
+    }
+    Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_DBG, "CMainLobby::DestroyModule:: EPokerModuleType: %d \n", int(type));
+}
+
+// --- Sub-modules --------------------------------------------------------------
+
+bool CMainLobby::IsMyPokerSelected() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_bMyPokerSelected;
+}
+
+size_t CMainLobby::HeldNotificationCount(EPokerModules type) const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    auto it = m_mapUnsentNotifications.find(type);
+    return it == m_mapUnsentNotifications.end() ? 0 : it->second.size();
+}
+
+void CMainLobby::NotifyModuleWhenCreated(EPokerModules type, const TNotification& p)
+{
+    CPokerSharedPointer<RIraviModule> child;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        auto it = m_mapChildModules.find(type);
+        if (it != m_mapChildModules.end())
+            child = it->second;
+    }
+    if (child) {
+        child->Notify(p, false);
+        return;
+    }
+    // Also for an entry without a module: it gets them once it is made.
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_mapUnsentNotifications[type].push_back(p);
+}
+
+void CMainLobby::SendAllUnsentNotifications(EPokerModules type)
+{
+    CPokerSharedPointer<RIraviModule> child;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        auto it = m_mapChildModules.find(type);
+        if (it != m_mapChildModules.end())
+            child = it->second;
+    }
+    // Without a receiver the notifications stay held for its later making.
+    if (!child)
+        return;
+    std::vector<TNotification> held;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        auto it = m_mapUnsentNotifications.find(type);
+        if (it == m_mapUnsentNotifications.end())
+            return;
+        held.swap(it->second);
+        m_mapUnsentNotifications.erase(it);
+    }
+    for (const TNotification& p : held)
+        child->Notify(p, false);
+}
+
+void CMainLobby::SwitchModule(const SSwitchRequest& request)
+{
+    const EPokerModules target = request.m_eTarget;
+    EPokerModules old;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        old = m_eCurrentModule;
+        m_bMyPokerSelected = target == EPM_MY_POKER && old != EPM_MY_POKER;
+        if (target == old)
+            return;
+        m_eCurrentModule = target;
+    }
+    const EPokerModules ownType = GetModuleIdentity()->m_eModuleType;
+    const unsigned long long ownCode = GetModuleIdentity()->m_ullModuleCode;
+    auto childOf = [this](EPokerModules type) {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        auto it = m_mapChildModules.find(type);
+        return it == m_mapChildModules.end() ? CPokerSharedPointer<RIraviModule>() : it->second;
+    };
+    if (!request.m_bDontHideOldModule) {
+        if (CPokerSharedPointer<RIraviModule> previous = childOf(old)) {
+            CPokerSharedPointer<CPokerShowModuleNotification> hide(
+                CPokerShowModuleNotification::Construct(EPN_SHOW_MODULE, ownType, ownCode));
+            hide->SetShow(false);
+            previous->Notify(hide, false);
+            Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_DBG, "%s Hide Module %d\n", "SwitchModule", int(old));
+        }
+    }
+    CPokerSharedPointer<RIraviModule> module = childOf(target);
+    if (!module) {
+        TSubModuleFactory factory;
+        {
+            std::lock_guard<std::mutex> lock(s_guiFactoryMutex);
+            auto it = s_subModuleFactories.find(target);
+            if (it != s_subModuleFactories.end())
+                factory = it->second;
+        }
+        if (factory)
+            module = factory(*this);
+        if (module) {
+            CPokerSharedPointer<CPokerCreateModuleNotification> create(
+                CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, ownType, ownCode));
+            for (const auto& [key, value] : request.m_mapCreateData)
+                create->AddCreateData(key, value);
+            create->SetGuiRoot(request.m_pGuiRoot);
+            create->SetGuiEngine(request.m_pGuiEngine);
+            module->Notify(create, false);
+        }
+    }
+    if (module) {
+        CPokerSharedPointer<CPokerShowModuleNotification> show(
+            CPokerShowModuleNotification::Construct(EPN_SHOW_MODULE, ownType, ownCode));
+        show->SetGuiRoot(request.m_pGuiRoot);
+        module->Notify(show, false);
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        if (!m_mapChildModules[target])
+            m_mapChildModules[target] = module;
+    }
+    Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_DBG, "%s Show Module %d\n", "SwitchModule", int(target));
+    SendAllUnsentNotifications(target);
 }
 
 void CMainLobby::DestroySubModules()

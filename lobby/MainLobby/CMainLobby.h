@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
+#include <string>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -14,6 +16,9 @@
 #include "PokerCommon/Core/CPokerEvent.h"
 #include "PokerCommon/Core/CQueueWrapper.h"
 #include "notifications/ModuleTree/CPokerModule.h"
+
+class QObject;
+class QQmlApplicationEngine;
 
 class CMainLobby : public CPokerModule
 {
@@ -24,6 +29,17 @@ public:
     // Makes the window controller for the classic or the redesigned lobby;
     // the lobby's command view is what the controller calls back.
     using TGuiFactory = std::function<TGui(RIraviCommandObject* lobby, bool redesign)>;
+    // Makes the sub-module of one type (the lobby is its parent).
+    using TSubModuleFactory = std::function<CPokerSharedPointer<RIraviModule>(CMainLobby& lobby)>;
+    // A switch of the lobby frame to another module.
+    struct SSwitchRequest
+    {
+        EPokerModules m_eTarget = EPM_UNKNOWN;
+        QObject* m_pGuiRoot = nullptr;
+        QQmlApplicationEngine* m_pGuiEngine = nullptr;
+        std::map<std::string, std::string> m_mapCreateData;
+        bool m_bDontHideOldModule = false;
+    };
     // Handles what the worker takes from the queue before the sub-modules see it.
     using TQueueHandler = std::function<void(CMainLobby& lobby, const TNotification& p)>;
 
@@ -31,6 +47,8 @@ public:
     ~CMainLobby() override;
 
     static void SetGuiFactory(TGuiFactory factory);
+    // Registered by the libraries that provide the lobby's sub-modules.
+    static void RegisterSubModuleFactory(EPokerModules type, TSubModuleFactory factory);
     void SetQueueHandler(TQueueHandler handler);
 
     void Notify(TNotification p, bool toParent) override;
@@ -52,8 +70,18 @@ public:
     TGui GetGui() const;
     // Sends to the window controller while it exists.
     void SendToGui(const TNotification& p);
-    // Removes a sub-module (it gets the destroy notification first).
+    // Hides and destroys a sub-module and forgets it.
     void DestroyModule(EPokerModules type);
+
+    // Shows another module in the lobby frame, making it on first use; the
+    // notifications held for it follow its create and show notifications.
+    void SwitchModule(const SSwitchRequest& request);
+    // Sends to the sub-module of that type, or holds the notification until
+    // the module exists.
+    void NotifyModuleWhenCreated(EPokerModules type, const TNotification& p);
+    void SendAllUnsentNotifications(EPokerModules type);
+    bool IsMyPokerSelected() const;
+    size_t HeldNotificationCount(EPokerModules type) const;
 
 protected:
     void HandleFrameSynchNotification(const TNotification& p);
@@ -75,6 +103,8 @@ private:
     TQueueHandler m_fnQueueHandler;
     EPokerModules m_eCurrentModule = EPM_UNKNOWN;
     EPokerModules m_eMyPokerCurrentModule = EPM_UNKNOWN;
+    bool m_bMyPokerSelected = false;
+    std::map<EPokerModules, std::vector<TNotification>> m_mapUnsentNotifications;
     bool m_bSubscribedUpdates = false;
 
     CQueueWrapper<TNotification> m_queue;

@@ -172,12 +172,12 @@ TEST_F(MainLobbyTest, DestroyReachesSubModulesAndWindowThenDropsThem)
 
     // 181 removes the login module at once.
     Deliver(MakeNotification(181));
-    EXPECT_EQ(login->Ids(), std::vector<int>{EPN_DESTROY_MODULE});
+    EXPECT_EQ(login->Ids(), (std::vector<int>{EPN_HIDE_MODULE, EPN_DESTROY_MODULE}));
 
     Hide();
     Deliver(TNotification(CDestroyModuleNotification::Construct(EPN_DESTROY_MODULE, EPM_UNKNOWN, 0)));
     EXPECT_EQ(myPoker->Ids(), (std::vector<int>{EPN_HIDE_MODULE, EPN_DESTROY_MODULE}));
-    EXPECT_EQ(login->Ids().size(), 1u);
+    EXPECT_EQ(login->Ids().size(), 2u);
     // The controller is released: later events reach no window.
     EXPECT_TRUE(m_gui.expired());
     EXPECT_FALSE(m_lobby.GetGui());
@@ -230,6 +230,69 @@ TEST_F(MainLobbyTest, OwnRequestsGoUpUnhandledAndEmptyPointersAreIgnored)
     ASSERT_TRUE(WaitUntil([&] { return Queued().size() >= 2; }));
     EXPECT_EQ(Queued(), (std::vector<int>{EPN_CREATE_MODULE, EPN_SERVER_TIME}));
     EXPECT_EQ(m_root.Received(), std::vector<EPokerNotifications>{EPokerNotifications(18)});
+}
+
+TEST_F(MainLobbyTest, NavigationSwitchesTheFrameAndHeldNotificationsFollowCreateAndShow)
+{
+    std::vector<CRecordingChild*> made;
+    for (EPokerModules type : {EPM_HOME, EPM_MY_POKER})
+        CMainLobby::RegisterSubModuleFactory(type, [&made, type](CMainLobby& lobby) {
+            made.push_back(new CRecordingChild(&lobby, type));
+            return CPokerSharedPointer<RIraviModule>(made.back());
+        });
+    Create();
+    // Held before the module exists, for a type without a factory too.
+    m_lobby.NotifyModuleWhenCreated(EPM_HOME, MakeNotification(EPN_PLAYER_BALANCE));
+    m_lobby.NotifyModuleWhenCreated(EPM_HOME, MakeNotification(EPN_SERVER_TIME));
+    m_lobby.NotifyModuleWhenCreated(EPokerModules(77), MakeNotification(EPN_SERVER_TIME));
+
+    CMainLobby::SSwitchRequest toHome;
+    toHome.m_eTarget = EPM_HOME;
+    m_lobby.SwitchModule(toHome);
+    ASSERT_EQ(made.size(), 1u);
+    CRecordingChild* home = made[0];
+    EXPECT_EQ(home->Ids(), (std::vector<int>{EPN_CREATE_MODULE, EPN_SHOW_MODULE, EPN_PLAYER_BALANCE, EPN_SERVER_TIME}));
+    EXPECT_EQ(m_lobby.GetCurrentModule(), EPM_HOME);
+    EXPECT_EQ(m_lobby.HeldNotificationCount(EPM_HOME), 0u);
+
+    // Once made, a module gets its notifications at once; the same switch again does nothing.
+    m_lobby.NotifyModuleWhenCreated(EPM_HOME, MakeNotification(EPN_TICKETS_UPDATE));
+    m_lobby.SwitchModule(toHome);
+    EXPECT_EQ(home->Ids().size(), 5u);
+
+    CMainLobby::SSwitchRequest toMyPoker;
+    toMyPoker.m_eTarget = EPM_MY_POKER;
+    m_lobby.SwitchModule(toMyPoker);
+    EXPECT_TRUE(m_lobby.IsMyPokerSelected());
+    EXPECT_EQ(home->Ids().back(), EPN_SHOW_MODULE); // hidden: show with show false
+    ASSERT_EQ(made.size(), 2u);
+    m_lobby.SwitchModule(toMyPoker);
+    EXPECT_FALSE(m_lobby.IsMyPokerSelected());
+
+    // Back to an existing module: no second creation.
+    m_lobby.SwitchModule(toHome);
+    EXPECT_EQ(made.size(), 2u);
+    EXPECT_EQ(home->Ids().back(), EPN_SHOW_MODULE);
+
+    // A module nobody provides: the frame still changes, its held notifications stay.
+    CMainLobby::SSwitchRequest toUnknown;
+    toUnknown.m_eTarget = EPokerModules(77);
+    m_lobby.SwitchModule(toUnknown);
+    EXPECT_EQ(m_lobby.GetCurrentModule(), EPokerModules(77));
+    EXPECT_EQ(m_lobby.HeldNotificationCount(EPokerModules(77)), 1u);
+
+    // Read data 65 names what navigation shows.
+    CPokerSharedPointer<CPokerMainLobbySelectedModuleReadData> selected(
+        CPokerMainLobbySelectedModuleReadData::Construct(EPRD_MAIN_LOBBY_SELECTED_MODULE, EPM_UNKNOWN, 0));
+    m_lobby.ReadData(selected);
+    EXPECT_EQ(selected->GetSelectedModule(), EPokerModules(77));
+
+    // Destroying a sub-module hides it first.
+    m_lobby.DestroyModule(EPM_HOME);
+    const std::vector<int> ids = home->Ids();
+    EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{EPN_HIDE_MODULE, EPN_DESTROY_MODULE}));
+    for (EPokerModules type : {EPM_HOME, EPM_MY_POKER})
+        CMainLobby::RegisterSubModuleFactory(type, {});
 }
 
 } // namespace
