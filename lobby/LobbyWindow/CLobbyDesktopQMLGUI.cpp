@@ -13,7 +13,9 @@
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Core/CPokerSharedReadData.h"
 #include "PokerCommon/Core/RIraviObject.h"
+#include "PokerCommon/Helpers/SessionTime.h"
 #include "PokerCommon/Logging/Log.h"
+#include "lobby/LobbyWindow/ConnectedTime.h"
 #include "lobby/QmlTypes/PokerQmlTypes.h"
 #include "notifications/LobbyWindow/CLobbyExitbtnClickedNotification.h"
 #include "notifications/LobbyWindow/CPokerGuiInitNotification.h"
@@ -39,6 +41,19 @@ public:
 bool HasSignal(const QObject* object, const char* signature)
 {
     return object && object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature)) >= 0;
+}
+
+// Calls a one-text setter of a data object, C++ (QString) or QML (QVariant).
+bool CallSetter(QObject* object, const char* name, const QString& value)
+{
+    if (!object)
+        return false;
+    const QMetaObject* meta = object->metaObject();
+    if (meta->indexOfMethod(QMetaObject::normalizedSignature((std::string(name) + "(QString)").c_str())) >= 0)
+        return QMetaObject::invokeMethod(object, name, Q_ARG(QString, value));
+    if (meta->indexOfMethod(QMetaObject::normalizedSignature((std::string(name) + "(QVariant)").c_str())) >= 0)
+        return QMetaObject::invokeMethod(object, name, Q_ARG(QVariant, QVariant(value)));
+    return false;
 }
 
 int ReadDataId(const CPokerSharedPointer<RIraviShareCommunication>& p)
@@ -198,6 +213,9 @@ void CLobbyDesktopQMLGUI::OnCreate()
         window->setTitle(QString::fromStdString(title));
     window->setIcon(QIcon(QStringLiteral(":/Images/Common/icon-client.ico")));
     m_pLobbyContentItem = window->findChild<QObject*>(QStringLiteral("lobbyContentItem"));
+    m_pLobbyFooterData = window->findChild<QObject*>(QStringLiteral("lobbyFooterData"));
+    if (m_pCommonTimer)
+        connect(m_pCommonTimer, &QTimer::timeout, this, &CLobbyDesktopQMLGUI::slotTimeTick);
     connect(window, &QWindow::xChanged, this, &CLobbyDesktopQMLGUI::RememberGeometry);
     connect(window, &QWindow::yChanged, this, &CLobbyDesktopQMLGUI::RememberGeometry);
     connect(window, &QWindow::widthChanged, this, &CLobbyDesktopQMLGUI::RememberGeometry);
@@ -293,6 +311,7 @@ void CLobbyDesktopQMLGUI::Destroy()
 {
     m_pLobbyContentItem = nullptr;
     m_pLobbyData = nullptr;
+    m_pLobbyFooterData = nullptr;
     m_pMainMenuModel = nullptr;
     m_pLobbyModulesContainer = nullptr;
     {
@@ -303,6 +322,15 @@ void CLobbyDesktopQMLGUI::Destroy()
     if (m_pLobbyWindow)
         m_pLobbyWindow->deleteLater();
     m_pLobbyWindow = nullptr;
+}
+
+void CLobbyDesktopQMLGUI::slotTimeTick()
+{
+    if (!m_pLobbyFooterData)
+        return;
+    PokerConfig* config = getPokerConfigInstance();
+    const std::string format = config ? config->GetValueFromNode("dateTimeFormat", "hoursToSeconds") : std::string();
+    CallSetter(m_pLobbyFooterData, "SetConnectedTimer", ConnectedTime::Format(GetConnectedTime(), format));
 }
 
 void CLobbyDesktopQMLGUI::slotCloseButtonClicked()

@@ -61,6 +61,8 @@ protected:
 
 private slots:
     void slotCloseButtonClicked();
+    // Every tick of the lobby's timer: the connected time in the footer.
+    void slotTimeTick();
 
 private:
     void OnCreate();
@@ -80,6 +82,7 @@ private:
     QPointer<QQuickWindow> m_pLobbyWindow;
     QPointer<QObject> m_pLobbyContentItem;
     QPointer<QObject> m_pLobbyData;
+    QPointer<QObject> m_pLobbyFooterData;
     QPointer<QObject> m_pMainMenuModel;
     QPointer<QQuickItem> m_pLobbyModulesContainer;
     std::vector<int> m_vecMainMenuItems;

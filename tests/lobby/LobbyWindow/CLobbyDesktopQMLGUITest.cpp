@@ -14,6 +14,10 @@
 #include "tests/support/TestWait.h"
 
 #include <QFile>
+#include <QtQml>
+#include <QTimer>
+
+#include "PokerCommon/Helpers/SessionTime.h"
 #include <QQmlApplicationEngine>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,6 +31,7 @@ using TNotification = CPokerSharedPointer<RIraviShareCommunication>;
 
 const char* const kLobbyTree = R"(import QtQuick
 import QtQuick.Window
+import TestFooterData 1.0
 Window {
     signal signalCloseLobbyWindow()
     width: 800; height: 600
@@ -35,7 +40,21 @@ Window {
         anchors.fill: parent
         Item { objectName: "lobbyModulesContainer"; anchors.fill: parent }
     }
+    TestFooterData { objectName: "lobbyFooterData" }
 })";
+
+// Stands in for the footer's data object: only the setter the window uses.
+class CTestFooterData : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString connectedTimer MEMBER m_sConnectedTimer)
+
+public:
+    Q_INVOKABLE void SetConnectedTimer(const QString& text) { m_sConnectedTimer = text; }
+
+private:
+    QString m_sConnectedTimer;
+};
 
 // The lobby module's side: what the controller hands it.
 class CRecordingLobby : public RIraviCommandObject
@@ -63,6 +82,7 @@ protected:
     void SetUp() override
     {
         qml_test::LoadSharedPackages();
+        qmlRegisterType<CTestFooterData>("TestFooterData", 1, 0, "TestFooterData");
         ASSERT_TRUE(m_dir.isValid());
         Write("LobbyWindow.qml", kLobbyTree);
         Write("Broken.qml", "import QtQuick\nItem { this is not qml }");
@@ -73,12 +93,13 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    void Create(const QString& file)
+    void Create(const QString& file, QTimer* timer = nullptr)
     {
         m_gui.SetWindowUrlForTests(QUrl::fromLocalFile(m_dir.filePath(file)));
         CPokerSharedPointer<CPokerCreateModuleNotification> create(
             CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPM_UNKNOWN, 0));
         create->SetGuiEngine(&m_engine);
+        create->SetQtCommonTimer(timer);
         m_gui.Command(create, true);
     }
     bool Got(int id)
@@ -177,6 +198,22 @@ TEST_F(LobbyWindowControllerTest, HideOnTheGuiThreadAndHideWithoutAnEventLoopDoN
     }).join();
 }
 
+TEST_F(LobbyWindowControllerTest, FooterConnectedTimeTicksPastADay)
+{
+    QTimer timer;
+    Create("LobbyWindow.qml", &timer);
+    ASSERT_TRUE(WaitUntil([&] { return Got(EPN_GUI_INITIALIZED); }));
+    QObject* footer = m_gui.GetWindow()->findChild<QObject*>("lobbyFooterData");
+    ASSERT_TRUE(footer);
+    SetConnectedTime(90061);
+    QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(footer->property("connectedTimer").toString(), "25:01:01");
+    SetConnectedTime(90062);
+    QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(footer->property("connectedTimer").toString(), "25:01:02");
+    SetConnectedTime(0);
+}
+
 TEST_F(LobbyWindowControllerTest, AWindowThatFailsToLoadStillLetsTheLobbyRun)
 {
     Create("Broken.qml");
@@ -186,3 +223,5 @@ TEST_F(LobbyWindowControllerTest, AWindowThatFailsToLoadStillLetsTheLobbyRun)
 }
 
 } // namespace
+
+#include "CLobbyDesktopQMLGUITest.moc"
