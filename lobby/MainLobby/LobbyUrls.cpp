@@ -115,4 +115,14 @@ std::string BuildFlashGameUrl(const std::string& url, const std::map<std::string
         result = AppendUrlParam(result, "integration=qcix");
     return result;
 }
+std::string SideGamesHistoryUrl(const std::string& url, const std::string& gameType)
+{
+    static const std::string tag = "[gametype]";
+    const size_t at = url.find(tag);
+    if (gameType.empty() || at == std::string::npos)
+        return url;
+    std::string result = url;
+    result.replace(at, tag.size(), URL_Encode(gameType));
+    return result;
+}
 } // namespace LobbyUrls

@@ -58,4 +58,7 @@ bool IsCasinoAnswer(const UrlPacksById& answer);
 // games when that integration is on.
 std::string BuildFlashGameUrl(const std::string& url, const std::map<std::string, std::string>& params,
                               const std::string& gameName, bool casinoAnswer, bool qcixIntegration);
+// The side-games history page for one game type: the first "[gametype]" is
+// replaced by the type, encoded; without a type or a tag the URL is unchanged.
+std::string SideGamesHistoryUrl(const std::string& url, const std::string& gameType);
 } // namespace LobbyUrls

@@ -140,4 +140,13 @@ TEST(LobbyUrlsTest, FlashGameUrlGetsItsParametersCodeAndIntegrationMarker)
         EXPECT_EQ(BuildFlashGameUrl(c.url, c.params, "Slot 1", c.casino, c.qcix), c.expected) << c.url;
 }
 
+TEST(LobbyUrlsTest, SideGamesHistoryTakesTheEncodedGameTypeOnce)
+{
+    const std::string url = "https://h.example/history?type=[gametype]&again=[gametype]";
+    EXPECT_EQ(SideGamesHistoryUrl(url, "slots"), "https://h.example/history?type=slots&again=[gametype]");
+    EXPECT_EQ(SideGamesHistoryUrl(url, "a&b=c d"), "https://h.example/history?type=a%26b%3Dc%20d&again=[gametype]");
+    EXPECT_EQ(SideGamesHistoryUrl(url, ""), url);
+    EXPECT_EQ(SideGamesHistoryUrl("https://h.example/history", "slots"), "https://h.example/history");
+}
+
 } // namespace
