@@ -93,6 +93,17 @@ protected:
         return lines;
     }
 
+    // Starts the client, stops it with SIGTERM once it is up and reads its log.
+    void RunUntilSigterm(std::vector<std::string>& lines)
+    {
+        QProcess client;
+        Start(client);
+        ASSERT_TRUE(WaitForLock(client)) << client.readAll().toStdString();
+        const qint64 pid = client.processId();
+        StopWithSigterm(client);
+        lines = LogLines(pid);
+    }
+
     static bool Contains(const std::vector<std::string>& lines, const std::string& text)
     {
         for (const std::string& line : lines) {
@@ -109,13 +120,8 @@ protected:
 
 TEST_F(PokerClientProcessTest, StartsLogsEncryptedAndStopsCleanlyOnOneSigterm)
 {
-    QProcess client;
-    Start(client);
-    ASSERT_TRUE(WaitForLock(client)) << client.readAll().toStdString();
-    const qint64 pid = client.processId();
-    StopWithSigterm(client);
-
-    const std::vector<std::string> lines = LogLines(pid);
+    std::vector<std::string> lines;
+    ASSERT_NO_FATAL_FAILURE(RunUntilSigterm(lines));
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(Contains(lines, "CCommonHandler: Allow multiple instances value is: [false]"));
     EXPECT_TRUE(Contains(lines, "signalHandler : Handle signal [15]"));
@@ -129,13 +135,8 @@ TEST_F(PokerClientProcessTest, StartsLogsEncryptedAndStopsCleanlyOnOneSigterm)
 // waiting its destroy job out.
 TEST_F(PokerClientProcessTest, SigtermDestroysTheOpenLobbyBeforeTheStopFinishes)
 {
-    QProcess client;
-    Start(client);
-    ASSERT_TRUE(WaitForLock(client)) << client.readAll().toStdString();
-    const qint64 pid = client.processId();
-    StopWithSigterm(client);
-
-    const std::vector<std::string> lines = LogLines(pid);
+    std::vector<std::string> lines;
+    ASSERT_NO_FATAL_FAILURE(RunUntilSigterm(lines));
     auto indexOf = [&](const std::string& text) {
         for (size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].find(text) != std::string::npos)

@@ -20,10 +20,11 @@ using coretest::CTestRoot;
 using coretest::MakeNotification;
 using TNotification = CPokerSharedPointer<RIraviShareCommunication>;
 
-class CRecordingGui : public RIraviCommandObject
+// The ids of what reached an object, from any thread.
+class CIdRecord
 {
 public:
-    void Command(TNotification p, bool) override
+    void Add(const TNotification& p)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_ids.push_back(int(PokerNotificationId(p)));
@@ -39,26 +40,19 @@ private:
     std::vector<int> m_ids;
 };
 
+class CRecordingGui : public RIraviCommandObject, public CIdRecord
+{
+public:
+    void Command(TNotification p, bool) override { Add(p); }
+};
+
 // A sub-module that records what reaches it.
-class CRecordingChild : public CPokerModule
+class CRecordingChild : public CPokerModule, public CIdRecord
 {
 public:
     CRecordingChild(RIraviObject* parent, EPokerModules type) : CPokerModule(parent, type, 0, false) {}
-    void HandleNotification(TNotification p) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_ids.push_back(int(PokerNotificationId(p)));
-    }
+    void HandleNotification(TNotification p) override { Add(p); }
     void Command(TNotification, bool) override {}
-    std::vector<int> Ids()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_ids;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<int> m_ids;
 };
 
 class CTestLobby : public CMainLobby
