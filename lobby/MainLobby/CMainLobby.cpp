@@ -7,6 +7,7 @@
 #include "PokerCommon/Core/CPokerSharedReadData.h"
 #include "PokerCommon/Logging/Log.h"
 #include "lobby/LobbyWindow/CLobbyDesktopQMLGUI.h"
+#include "notifications/LobbyWindow/CLobbyExitbtnClickedNotification.h"
 #include "notifications/ModuleTree/CDestroyModuleNotification.h"
 #include "notifications/ModuleTree/CHideModuleNotification.h"
 #include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kReadyToCloseId = 10;
 constexpr int kDestroyLoginId = 181;
+constexpr int kLobbyExitId = 53;
+constexpr int kLobbyHeaderType = 25;
 
 std::mutex s_guiFactoryMutex;
 CMainLobby::TGuiFactory s_guiFactory;
@@ -40,6 +43,33 @@ CMainLobby::TGui MakeClassicGui(RIraviCommandObject* lobby)
         controller->Detach();
         controller->deleteLater();
     });
+}
+
+// Where a window command goes when the lobby only routes it.
+enum class ERoute
+{
+    Up,        // towards the central handler
+    StampedUp, // the same, carrying the lobby's identity
+    Lobby,     // the lobby's own handling and then its subscribed sub-modules
+    Games,     // the games tab
+    Casino,    // the casino platform module
+    AllSubModules,
+};
+
+const std::map<int, ERoute>& CommandRoutes()
+{
+    static const std::map<int, ERoute> routes = {
+        {9, ERoute::StampedUp},  {48, ERoute::Games},     {67, ERoute::Up},          {68, ERoute::Up},
+        {91, ERoute::Up},        {96, ERoute::StampedUp}, {149, ERoute::Up},         {172, ERoute::Up},
+        {182, ERoute::Up},       {183, ERoute::Up},       {184, ERoute::Up},         {187, ERoute::Up},
+        {197, ERoute::Up},       {200, ERoute::Lobby},    {202, ERoute::Lobby},      {247, ERoute::AllSubModules},
+        {249, ERoute::Up},       {280, ERoute::Up},       {281, ERoute::Up},         {285, ERoute::StampedUp},
+        {313, ERoute::Lobby},    {314, ERoute::Lobby},    {407, ERoute::StampedUp},  {572, ERoute::Lobby},
+        {595, ERoute::Lobby},    {641, ERoute::Up},       {708, ERoute::Up},         {714, ERoute::Casino},
+        {727, ERoute::Lobby},    {760, ERoute::Up},       {761, ERoute::Up},         {769, ERoute::Up},
+        {841, ERoute::Up},
+    };
+    return routes;
 }
 
 bool LobbyUpdatesOn()
@@ -458,11 +488,101 @@ void CMainLobby::Command(TNotification p, bool)
     TNotification command = HandleGuiCommand(p);
     if (!command)
         return;
-    if (PokerNotificationId(command) == EPN_GUI_INITIALIZED) {
+    const int id = int(PokerNotificationId(command));
+    if (id == EPN_GUI_INITIALIZED) {
         StartWorker();
         return;
     }
-    HandleFrameQueueNotification(command);
+    if (id == kLobbyExitId) {
+        bool logOutOnly = false;
+        if (auto* exit = dynamic_cast<CLobbyExitbtnClickedNotification*>(command.get())) {
+            auto it = exit->GetParams().find("LogOutOnly");
+            logOutOnly = it != exit->GetParams().end() && it->second == "true";
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            m_bShowLogoutMessage = logOutOnly;
+        }
+        HandleToParentNotification(command);
+        return;
+    }
+    if (id == EPN_CREATE_MODULE) {
+        CreateSubModules(command);
+        return;
+    }
+    auto route = CommandRoutes().find(id);
+    if (route == CommandRoutes().end()) {
+        HandleFrameQueueNotification(command);
+        return;
+    }
+    switch (route->second) {
+    case ERoute::StampedUp:
+        if (auto* notification = dynamic_cast<CPokerSharedNotification*>(command.get()))
+            notification->UpdateModuleIdentity(GetModuleIdentity()->m_eModuleType, GetModuleIdentity()->m_ullModuleCode);
+        [[fallthrough]];
+    case ERoute::Up:
+        HandleToParentNotification(command);
+        break;
+    case ERoute::Lobby:
+        Notify(command, false);
+        break;
+    case ERoute::Games:
+        NotifyChild(EPokerModules(12), command);
+        break;
+    case ERoute::Casino:
+        NotifyChild(EPokerModules(21), command);
+        break;
+    case ERoute::AllSubModules:
+        NotifySubModules(command);
+        break;
+    }
+}
+
+void CMainLobby::NotifyChild(EPokerModules type, const TNotification& p)
+{
+    CPokerSharedPointer<RIraviModule> child;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        auto it = m_mapChildModules.find(type);
+        if (it != m_mapChildModules.end())
+            child = it->second;
+    }
+    if (child)
+        child->Notify(p, false);
+}
+
+bool CMainLobby::IsLogoutMessagePending() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_bShowLogoutMessage;
+}
+
+void CMainLobby::CreateSubModules(const TNotification& create)
+{
+    const EPokerModules type = create->GetModuleIdentity()->m_eModuleType;
+    // The header is made once; later create requests for it are ignored.
+    if (type == EPokerModules(kLobbyHeaderType)) {
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_mutex);
+            if (m_mapChildModules.count(type))
+                return;
+        }
+        TSubModuleFactory factory;
+        {
+            std::lock_guard<std::mutex> lock(s_guiFactoryMutex);
+            auto it = s_subModuleFactories.find(type);
+            if (it != s_subModuleFactories.end())
+                factory = it->second;
+        }
+        CPokerSharedPointer<RIraviModule> header = factory ? factory(*this) : CPokerSharedPointer<RIraviModule>();
+        if (!header)
+            return;
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_mutex);
+            m_mapChildModules[type] = header;
+        }
+        header->Notify(create, false);
+    }
 }
 
 // --- Worker -------------------------------------------------------------------

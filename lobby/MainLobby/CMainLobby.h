@@ -81,6 +81,8 @@ public:
     void NotifyModuleWhenCreated(EPokerModules type, const TNotification& p);
     void SendAllUnsentNotifications(EPokerModules type);
     bool IsMyPokerSelected() const;
+    // The last exit request was a log-out only.
+    bool IsLogoutMessagePending() const;
     size_t HeldNotificationCount(EPokerModules type) const;
 
 protected:
@@ -93,6 +95,9 @@ private:
     void PreDestroy();
     void DestroySubModules();
     void NotifySubModules(const TNotification& p);
+    void NotifyChild(EPokerModules type, const TNotification& p);
+    // The window asks for a sub-module it shows (the header).
+    void CreateSubModules(const TNotification& create);
     void StartWorker();
     // Empties the queue and joins the worker; never called from the worker.
     void CloseHandler();
@@ -104,6 +109,7 @@ private:
     EPokerModules m_eCurrentModule = EPM_UNKNOWN;
     EPokerModules m_eMyPokerCurrentModule = EPM_UNKNOWN;
     bool m_bMyPokerSelected = false;
+    bool m_bShowLogoutMessage = false;
     std::map<EPokerModules, std::vector<TNotification>> m_mapUnsentNotifications;
     bool m_bSubscribedUpdates = false;
 

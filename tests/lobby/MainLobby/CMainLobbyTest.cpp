@@ -3,6 +3,7 @@
 // and the destroy.
 #include "lobby/MainLobby/CMainLobby.h"
 
+#include "notifications/LobbyWindow/CLobbyExitbtnClickedNotification.h"
 #include "notifications/ModuleTree/CDestroyModuleNotification.h"
 #include "notifications/ModuleTree/CHideModuleNotification.h"
 #include "notifications/ModuleTree/CPokerCheckModulIfReadyToCloseNotification.h"
@@ -287,6 +288,64 @@ TEST_F(MainLobbyTest, NavigationSwitchesTheFrameAndHeldNotificationsFollowCreate
     EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{EPN_HIDE_MODULE, EPN_DESTROY_MODULE}));
     for (EPokerModules type : {EPM_HOME, EPM_MY_POKER})
         CMainLobby::RegisterSubModuleFactory(type, {});
+}
+
+TEST_F(MainLobbyTest, WindowCommandsMoveToTheWorkerAndGoWhereTheirIdSays)
+{
+    auto* games = new CRecordingChild(&m_lobby, EPokerModules(12));
+    CPokerSharedPointer<RIraviModule> gamesHolder(games);
+    m_lobby.AddChild(EPokerModules(12), gamesHolder);
+    auto* myPoker = new CRecordingChild(&m_lobby, EPM_MY_POKER);
+    CPokerSharedPointer<RIraviModule> myPokerHolder(myPoker);
+    m_lobby.AddChild(EPM_MY_POKER, myPokerHolder);
+    std::vector<CRecordingChild*> headers;
+    CMainLobby::RegisterSubModuleFactory(EPokerModules(25), [&headers](CMainLobby& lobby) {
+        headers.push_back(new CRecordingChild(&lobby, EPokerModules(25)));
+        return CPokerSharedPointer<RIraviModule>(headers.back());
+    });
+    Create();
+    m_lobby.Command(MakeNotification(EPN_GUI_INITIALIZED), false);
+    auto receivedUp = [&](int id) {
+        for (EPokerNotifications received : m_root.Received()) {
+            if (int(received) == id)
+                return true;
+        }
+        return false;
+    };
+
+    CPokerSharedPointer<CLobbyExitbtnClickedNotification> exit(
+        CLobbyExitbtnClickedNotification::Construct(EPokerNotifications(53), EPM_UNKNOWN, 0));
+    exit->AddParam("LogOutOnly", "true");
+    m_lobby.Command(exit, false);
+    ASSERT_TRUE(WaitUntil([&] { return receivedUp(53); }));
+    EXPECT_TRUE(m_lobby.IsLogoutMessagePending());
+
+    TNotification htcmd = MakeNotification(EPN_POKER_HTCMD);
+    m_lobby.Command(htcmd, false);
+    ASSERT_TRUE(WaitUntil([&] { return receivedUp(EPN_POKER_HTCMD); }));
+    EXPECT_EQ(htcmd->GetModuleIdentity()->m_eModuleType, EPM_LOBBY_WIDGET);
+
+    m_lobby.Command(MakeNotification(48), false);
+    ASSERT_TRUE(WaitUntil([&] { return !games->Ids().empty(); }));
+    EXPECT_EQ(games->Ids(), std::vector<int>{48});
+
+    m_lobby.Command(MakeNotification(247), false);
+    ASSERT_TRUE(WaitUntil([&] { return !myPoker->Ids().empty(); }));
+    EXPECT_EQ(games->Ids().back(), 247);
+
+    // The window asks for its header twice: one header is made.
+    for (int i = 0; i < 2; ++i)
+        m_lobby.Command(TNotification(CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPokerModules(25), 0)),
+                        false);
+    ASSERT_TRUE(WaitUntil([&] { return !headers.empty() && !headers[0]->Ids().empty(); }));
+    // An unknown command is dropped; it passes the queue after the header's second request.
+    m_lobby.Command(MakeNotification(9999), false);
+    m_lobby.Command(MakeNotification(67), false);
+    ASSERT_TRUE(WaitUntil([&] { return receivedUp(67); }));
+    EXPECT_EQ(headers.size(), 1u);
+    EXPECT_EQ(headers[0]->Ids(), std::vector<int>{EPN_CREATE_MODULE});
+    EXPECT_FALSE(receivedUp(9999));
+    CMainLobby::RegisterSubModuleFactory(EPokerModules(25), {});
 }
 
 } // namespace
