@@ -96,7 +96,10 @@ void CHelpWindowQMLGui::PostSixPlusActivated(bool activated)
 
 void CHelpWindowQMLGui::Delete()
 {
-    m_pOwner = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_ownerMutex);
+        m_pOwner = nullptr;
+    }
     deleteLater();
 }
 
@@ -272,6 +275,7 @@ void CHelpWindowQMLGui::slotNavigationRequest(QString sNavigationURL)
 
 void CHelpWindowQMLGui::ReportToOwner(CPokerSharedPointer<RIraviShareCommunication> p)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_ownerMutex);
     if (m_pOwner)
         m_pOwner->Command(p, false);
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QString>
+#include <mutex>
 
 #include "PokerCommon/Core/RIraviCommandObject.h"
 #include "help/HelpWindow/CHelpData.h"
@@ -63,6 +64,7 @@ private:
     void ShowPage(const QUrl& url);
     void ReportToOwner(CPokerSharedPointer<RIraviShareCommunication> p);
 
+    std::recursive_mutex m_ownerMutex; // Delete comes from the module's thread, or from within a report
     RIraviCommandObject* m_pOwner;
     QPointer<QQmlEngine> m_pEngine; // owned by the central handler, which may go first
     QPointer<QQuickWindow> m_pWindow;

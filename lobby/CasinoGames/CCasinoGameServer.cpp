@@ -164,6 +164,8 @@ void CCasinoGameServer::slotSocketDisconnected()
     auto* socket = qobject_cast<QWebSocket*>(sender());
     if (!socket)
         return;
+    // A closed connection is of no further use, bound to a game or not.
+    socket->deleteLater();
     for (auto it = m_mapGameSockets.begin(); it != m_mapGameSockets.end(); ++it) {
         if (it->second == socket) {
             m_mapGameSockets.erase(it);

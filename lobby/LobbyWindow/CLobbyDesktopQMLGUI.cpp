@@ -80,14 +80,14 @@ CLobbyDesktopQMLGUI::~CLobbyDesktopQMLGUI()
 
 void CLobbyDesktopQMLGUI::ToLobby(CPokerSharedPointer<RIraviShareCommunication> p)
 {
-    std::lock_guard<std::mutex> lock(m_lobbyMutex);
+    std::lock_guard<std::recursive_mutex> lock(m_lobbyMutex);
     if (m_pLobby)
         m_pLobby->Command(p, false);
 }
 
 void CLobbyDesktopQMLGUI::Detach()
 {
-    std::lock_guard<std::mutex> lock(m_lobbyMutex);
+    std::lock_guard<std::recursive_mutex> lock(m_lobbyMutex);
     m_pLobby = nullptr;
 }
 

@@ -74,7 +74,7 @@ private:
     void RememberGeometry();
     void ToLobby(CPokerSharedPointer<RIraviShareCommunication> p);
 
-    std::mutex m_lobbyMutex;
+    std::recursive_mutex m_lobbyMutex; // a call into the lobby may end in Detach
     RIraviCommandObject* m_pLobby;
     QUrl m_windowUrl;
     QPointer<QQmlEngine> m_pQmlEngine; // owned by the central handler, which may go first
