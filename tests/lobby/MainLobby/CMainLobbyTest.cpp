@@ -82,7 +82,12 @@ protected:
             m_queued.push_back(int(PokerNotificationId(p)));
         });
     }
-    void TearDown() override { CMainLobby::SetGuiFactory({}); }
+    void TearDown() override
+    {
+        // As in the client: the worker has ended before the lobby goes.
+        Hide();
+        CMainLobby::SetGuiFactory({});
+    }
 
     std::vector<int> Queued()
     {
@@ -229,11 +234,14 @@ TEST_F(MainLobbyTest, OwnRequestsGoUpUnhandledAndEmptyPointersAreIgnored)
 
 TEST_F(MainLobbyTest, NavigationSwitchesTheFrameAndHeldNotificationsFollowCreateAndShow)
 {
+    // The test keeps every module it made, so it can look at them after the lobby let go.
+    std::vector<CPokerSharedPointer<RIraviModule>> holders;
     std::vector<CRecordingChild*> made;
     for (EPokerModules type : {EPM_HOME, EPM_MY_POKER})
-        CMainLobby::RegisterSubModuleFactory(type, [&made, type](CMainLobby& lobby) {
+        CMainLobby::RegisterSubModuleFactory(type, [&made, &holders, type](CMainLobby& lobby) {
             made.push_back(new CRecordingChild(&lobby, type));
-            return CPokerSharedPointer<RIraviModule>(made.back());
+            holders.emplace_back(made.back());
+            return holders.back();
         });
     Create();
     // Held before the module exists, for a type without a factory too.
@@ -298,11 +306,18 @@ TEST_F(MainLobbyTest, WindowCommandsMoveToTheWorkerAndGoWhereTheirIdSays)
     auto* myPoker = new CRecordingChild(&m_lobby, EPM_MY_POKER);
     CPokerSharedPointer<RIraviModule> myPokerHolder(myPoker);
     m_lobby.AddChild(EPM_MY_POKER, myPokerHolder);
-    std::vector<CRecordingChild*> headers;
-    CMainLobby::RegisterSubModuleFactory(EPokerModules(25), [&headers](CMainLobby& lobby) {
-        headers.push_back(new CRecordingChild(&lobby, EPokerModules(25)));
-        return CPokerSharedPointer<RIraviModule>(headers.back());
+    // Made on the worker thread, looked at from the test's.
+    std::mutex headersMutex;
+    std::vector<CRecordingChild*> madeHeaders;
+    CMainLobby::RegisterSubModuleFactory(EPokerModules(25), [&](CMainLobby& lobby) {
+        std::lock_guard<std::mutex> lock(headersMutex);
+        madeHeaders.push_back(new CRecordingChild(&lobby, EPokerModules(25)));
+        return CPokerSharedPointer<RIraviModule>(madeHeaders.back());
     });
+    auto headers = [&] {
+        std::lock_guard<std::mutex> lock(headersMutex);
+        return madeHeaders;
+    };
     Create();
     m_lobby.Command(MakeNotification(EPN_GUI_INITIALIZED), false);
     auto receivedUp = [&](int id) {
@@ -337,13 +352,13 @@ TEST_F(MainLobbyTest, WindowCommandsMoveToTheWorkerAndGoWhereTheirIdSays)
     for (int i = 0; i < 2; ++i)
         m_lobby.Command(TNotification(CPokerCreateModuleNotification::Construct(EPN_CREATE_MODULE, EPokerModules(25), 0)),
                         false);
-    ASSERT_TRUE(WaitUntil([&] { return !headers.empty() && !headers[0]->Ids().empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !headers().empty() && !headers()[0]->Ids().empty(); }));
     // An unknown command is dropped; it passes the queue after the header's second request.
     m_lobby.Command(MakeNotification(9999), false);
     m_lobby.Command(MakeNotification(67), false);
     ASSERT_TRUE(WaitUntil([&] { return receivedUp(67); }));
-    EXPECT_EQ(headers.size(), 1u);
-    EXPECT_EQ(headers[0]->Ids(), std::vector<int>{EPN_CREATE_MODULE});
+    EXPECT_EQ(headers().size(), 1u);
+    EXPECT_EQ(headers()[0]->Ids(), std::vector<int>{EPN_CREATE_MODULE});
     EXPECT_FALSE(receivedUp(9999));
     CMainLobby::RegisterSubModuleFactory(EPokerModules(25), {});
 }
