@@ -9,8 +9,14 @@
 #include "PokerCommon/Protocol/Connection/CServerConnection.h"
 #include "PokerCommon/Protocol/Timer/CTimerWorker.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+
+namespace {
+// How often a destroy job asks its module once the client stops.
+constexpr long long kStopDestroyIntervalMs = 50;
+} // namespace
 
 std::vector<CCommonHandler::TModuleKey> CCommonHandler::GetModulesToCloseAtStop()
 {
@@ -56,6 +62,9 @@ void CCommonHandler::StopCommonHandler()
     GetTimerWorker().RemoveProcessor(EOTOT_SEND_MESSAGE, 50025);
     GetTimerWorker().RemoveProcessor(EOTOT_ZMR_KALVIRA_JACKPOT_UPDATE, -11000);
 
+    // A module hidden for good is ready at once: its destroy job need not
+    // wait a whole period at the stop.
+    m_llDestroyModuleIntervalMs = std::min(m_llDestroyModuleIntervalMs.load(), kStopDestroyIntervalMs);
     for (const TModuleKey& key : GetModulesToCloseAtStop())
         CloseModule(key.first, key.second);
 
@@ -99,9 +108,13 @@ void CCommonHandler::ExecuteAfterLogoutMessageCondition()
     CTimerWorker& worker = GetTimerWorker();
     const size_t jobs = worker.ObjectsCount();
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "START WAIT FOR DESTROY PROCESSORS (%d)\n", int(jobs));
-    const long long stepMs = m_llDestroyWaitStepMs.load();
-    for (size_t sleeps = 0; sleeps < 2 * jobs + 1 && worker.IsDestroyModuleProcessorExist(); ++sleeps)
-        std::this_thread::sleep_for(std::chrono::milliseconds(stepMs));
+    // The bound stays (2 * jobs + 1) steps; the wait ends as soon as the
+    // last destroy job is done.
+    const auto limit = std::chrono::steady_clock::now() +
+                       std::chrono::milliseconds(m_llDestroyWaitStepMs.load() * static_cast<long long>(2 * jobs + 1));
+    const auto slice = std::chrono::milliseconds(std::min(m_llDestroyWaitStepMs.load(), kStopDestroyIntervalMs / 5));
+    while (worker.IsDestroyModuleProcessorExist() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(slice);
     worker.StopWorkerThread();
 
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: WE ARE FINISHED! \n", name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
@@ -29,6 +30,13 @@ public:
     // For the main lobby: the timer object of the central handler's common timer.
     QTimer* GetQtCommonTimer() const { return m_pQtCommonTimer; }
     void SetQtCommonTimer(QTimer* value) { m_pQtCommonTimer = value; }
+    // Values a module hands on to its window controller (e.g. "m_sLng").
+    void AddCreateData(const std::string& key, const std::string& value) { m_mapCreateData[key] = value; }
+    std::string GetCreateData(const std::string& key) const
+    {
+        auto it = m_mapCreateData.find(key);
+        return it == m_mapCreateData.end() ? std::string() : it->second;
+    }
 
 protected:
     CPokerCreateModuleNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
@@ -41,4 +49,5 @@ private:
     QObject* m_pGuiRoot = nullptr;
     QObject* m_pMainLobbyDataRoot = nullptr;
     QTimer* m_pQtCommonTimer = nullptr;
+    std::map<std::string, std::string> m_mapCreateData;
 };

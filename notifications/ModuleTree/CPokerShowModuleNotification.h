@@ -2,7 +2,10 @@
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
 
-// Asks a top-level module to show its window (id 11).
+class QObject;
+
+// Asks a module to show (or, with show false, hide) its window or its part of
+// the lobby frame (id 11).
 class CPokerShowModuleNotification : public CPokerSharedNotification
 {
 public:
@@ -14,9 +17,18 @@ public:
 
     std::string GetNotificationIDStr() const override { return "CPokerShowModuleNotification"; }
 
+    bool GetShow() const { return m_bShow; }
+    void SetShow(bool value) { m_bShow = value; }
+    QObject* GetGuiRoot() const { return m_pGuiRoot; }
+    void SetGuiRoot(QObject* value) { m_pGuiRoot = value; }
+
 protected:
     CPokerShowModuleNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
         : CPokerSharedNotification(id, type, code)
     {
     }
+
+private:
+    bool m_bShow = true;
+    QObject* m_pGuiRoot = nullptr;
 };

@@ -1,112 +1,92 @@
-// The lobby window open offscreen and idle for 30 s, with the footer clock
-// and session timer ticking once a second as the controllers drive them.
-// Reports the process's CPU use over the idle span as a share of one core,
-// and its resident memory. Only the lobby tree and its data objects run
-// here: no server connection, no lobby module thread. Run with
-// QT_QPA_PLATFORM=offscreen.
+// CPU and memory of the real client idling with its lobby open: the process
+// is started offscreen with a home of its own, left alone for a while
+// (POKER_IDLE_SECONDS, 30 by default) and measured from /proc.
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QEventLoop>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
-#include <QResource>
-#include <QSGRendererInterface>
-#include <QTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
-#include "tests/benchmarks/BenchmarkSupport.h"
-
-#include <ctime>
-#include <memory>
-
-#include "lobby/Frame/Footer/CLobbyFooterData.h"
-#include "lobby/Frame/Header/CLobbyHeaderData.h"
-#include "lobby/Frame/LobbyFrameQmlTypes.h"
-#include "lobby/Frame/MainMenu/CMainMenuDataModel.h"
-#include "lobby/Frame/Root/CLobbyData.h"
-#include "lobby/QmlTypes/PokerQmlTypes.h"
-#include "platform/ResourcesDir.h"
+#include <chrono>
+#include <csignal>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
-double ProcessCpuSeconds()
+// User plus system time of a process, in clock ticks.
+long long CpuTicks(qint64 pid)
 {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // The fields after the command name, which may hold spaces.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
 }
 
-void BM_LobbyIdle(benchmark::State& state)
+long long RssKb(qint64 pid)
 {
-    for (const char* package : {"PokerShared.rcc", "PokerCommonWidgets.rcc", "PokerLobbyWidgetQRC.rcc"})
-        QResource::registerResource(PokerPlatform::ResourcePackagePath(QString::fromLatin1(package)));
-    registerTypes();
-    RegisterLobbyFrameQmlTypes();
-
-    QQmlEngine engine;
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/LobbyWindow.qml")));
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
-    if (!window) {
-        state.SkipWithError(component.errorString().toStdString().c_str());
-        return;
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
     }
-    auto* lobbyData = window->findChild<CLobbyData*>("lobbyData");
-    auto* header = window->findChild<CLobbyHeaderData*>("lobbyHeaderData");
-    auto* footer = window->findChild<CLobbyFooterData*>("lobbyFooterData");
-    auto* menu = window->findChild<CMainMenuDataModel*>("mainMenuModel");
-    lobbyData->SetConnected(true);
-    header->SetPlayerNickname(QStringLiteral("RiverQueen"));
-    header->SetPlayerBalanceValue(QStringLiteral("$1,250.00"));
-    header->SetHeaderIcons({{0, EPM_VIP}, {1, EPM_STORE}});
-    for (int id : {10, 12, 16, 15, 13}) {
-        CMainMenuItem item;
-        item.SetID(id);
-        item.SetTextID(QStringLiteral("menu_item_games_txt"));
-        menu->append(item);
-    }
-    footer->SetPlayersOnline(QStringLiteral("12,408"));
-    window->show();
+    return -1;
+}
 
-    // The controllers' once-a-second tick: clock and session timer.
-    const QDateTime opened = QDateTime::currentDateTime();
-    QTimer tick;
-    tick.setInterval(1000);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const QDateTime now = QDateTime::currentDateTime();
-        footer->SetServerDateTime(now.toString(QStringLiteral("d MMM yyyy HH:mm:ss")));
-        footer->SetConnectedTimer(QTime(0, 0).addSecs(int(opened.secsTo(now))).toString(QStringLiteral("HH:mm:ss")));
-    });
-    tick.start();
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-
-    const int idleSeconds = int(state.range(0));
-    double cpu = 0;
-    double wall = 0;
+void BM_IdleClientWithLobbyOpen(benchmark::State& state)
+{
+    const int seconds = qEnvironmentVariableIsSet("POKER_IDLE_SECONDS") ? qEnvironmentVariableIntValue("POKER_IDLE_SECONDS") : 30;
     for (auto _ : state) {
-        const double cpuStart = ProcessCpuSeconds();
-        const auto wallStart = std::chrono::steady_clock::now();
-        QEventLoop loop;
-        QTimer::singleShot(idleSeconds * 1000, &loop, &QEventLoop::quit);
-        loop.exec();
-        cpu += ProcessCpuSeconds() - cpuStart;
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        QTemporaryDir home;
+        QDir(home.path()).mkpath("run");
+        QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_DATA_HOME", home.filePath("data"));
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("XDG_CACHE_HOME", home.filePath("cache"));
+        env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess client;
+        client.setProcessEnvironment(env);
+        client.start(QCoreApplication::applicationDirPath() + "/PokerClient", {});
+        if (!client.waitForStarted(30000)) {
+            state.SkipWithError("the client did not start");
+            return;
+        }
+        // Up once it holds its lock; then let the start settle.
+        for (int i = 0; i < 3000 && QDir(home.filePath("run")).entryList({"PokerClient-*.lock"}).isEmpty(); ++i)
+            QThread::msleep(10);
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const qint64 pid = client.processId();
+        const long long before = CpuTicks(pid);
+        const auto start = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        const long long after = CpuTicks(pid);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(wall);
+        state.counters["cpu_percent_of_core"] = 100.0 * double(after - before) / double(sysconf(_SC_CLK_TCK)) / wall;
+        state.counters["rss_kb"] = double(RssKb(pid));
+        ::kill(pid_t(pid), SIGTERM);
+        client.waitForFinished(30000);
     }
-    state.counters["cpu_percent_of_one_core"] = wall > 0 ? 100.0 * cpu / wall : 0;
-    state.counters["resident_MiB"] = double(ResidentKiB()) / 1024.0;
 }
-BENCHMARK(BM_LobbyIdle)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdleClientWithLobbyOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -93,6 +93,17 @@ protected:
         return lines;
     }
 
+    // Starts the client, stops it with SIGTERM once it is up and reads its log.
+    void RunUntilSigterm(std::vector<std::string>& lines)
+    {
+        QProcess client;
+        Start(client);
+        ASSERT_TRUE(WaitForLock(client)) << client.readAll().toStdString();
+        const qint64 pid = client.processId();
+        StopWithSigterm(client);
+        lines = LogLines(pid);
+    }
+
     static bool Contains(const std::vector<std::string>& lines, const std::string& text)
     {
         for (const std::string& line : lines) {
@@ -109,13 +120,8 @@ protected:
 
 TEST_F(PokerClientProcessTest, StartsLogsEncryptedAndStopsCleanlyOnOneSigterm)
 {
-    QProcess client;
-    Start(client);
-    ASSERT_TRUE(WaitForLock(client)) << client.readAll().toStdString();
-    const qint64 pid = client.processId();
-    StopWithSigterm(client);
-
-    const std::vector<std::string> lines = LogLines(pid);
+    std::vector<std::string> lines;
+    ASSERT_NO_FATAL_FAILURE(RunUntilSigterm(lines));
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(Contains(lines, "CCommonHandler: Allow multiple instances value is: [false]"));
     EXPECT_TRUE(Contains(lines, "signalHandler : Handle signal [15]"));
@@ -123,6 +129,29 @@ TEST_F(PokerClientProcessTest, StartsLogsEncryptedAndStopsCleanlyOnOneSigterm)
     EXPECT_TRUE(Contains(lines, "killApplication: START COMMON HANDLER DESTROY"));
     // The lock goes with the process.
     EXPECT_TRUE(QDir(m_home.filePath("run")).entryList({"PokerClient-*.lock"}).isEmpty());
+}
+
+// The lobby says it may go once hidden, so the stop destroys it instead of
+// waiting its destroy job out.
+TEST_F(PokerClientProcessTest, SigtermDestroysTheOpenLobbyBeforeTheStopFinishes)
+{
+    std::vector<std::string> lines;
+    ASSERT_NO_FATAL_FAILURE(RunUntilSigterm(lines));
+    auto indexOf = [&](const std::string& text) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(text) != std::string::npos)
+                return int(i);
+        }
+        return -1;
+    };
+    const int hidden = indexOf("HIDE MAIN LOBBY MODULE Finish");
+    const int destroyed = indexOf("DestroyBaseModule type [2] code[0] Exiting");
+    const int finished = indexOf("WE ARE FINISHED");
+    ASSERT_GE(hidden, 0);
+    ASSERT_GE(destroyed, 0) << "the lobby was never destroyed";
+    ASSERT_GE(finished, 0);
+    EXPECT_LT(hidden, destroyed);
+    EXPECT_LT(destroyed, finished);
 }
 
 TEST_F(PokerClientProcessTest, SecondCopyHandsItsDeepLinkToTheRunningClient)

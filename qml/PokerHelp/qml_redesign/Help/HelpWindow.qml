@@ -1,0 +1,5 @@
+// The redesigned lobby keeps the classic help window.
+import "../../qml/Help"
+
+MacOSHelpWindow {
+}
