@@ -150,6 +150,8 @@ void CCustomRegulationData::SetRegulationURLs(const std::map<std::string, std::s
 {
     if (urls.empty())
         return;
+    // The whole map stays readable as for any country; the logos take theirs.
+    CCountryRegulationData::SetRegulationURLs(urls);
     for (int n = 1; n <= kLogoCount; ++n) {
         const auto it = urls.find("sURL" + std::to_string(n));
         if (it == urls.end() || it->second.empty())
