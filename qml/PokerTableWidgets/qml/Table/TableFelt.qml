@@ -12,7 +12,6 @@ Item {
     property int dealerSeat: 0
     readonly property alias boardData: board
     readonly property alias potData: pot
-    readonly property alias seats: seatRepeater
 
     readonly property real centerX: width / 2
     readonly property real centerY: height / 2
@@ -99,18 +98,17 @@ Item {
         }
     }
 
-    Repeater {
-        id: seatRepeater
-        model: 10
-        delegate: TableSeat {
-            objectName: "tableSeat" + (index + 1)
-            seatNumber: index + 1
-            theme: felt.theme
-            visible: index < felt.maxPlayers
-            x: felt.centerX + felt.seatRadiusX * Math.cos(felt.seatAngle(seatNumber)) - width / 2
-            y: felt.centerY + felt.seatRadiusY * Math.sin(felt.seatAngle(seatNumber)) - height / 2
-        }
-    }
+    // Named one by one: the GUI finds each seat by its name right after creation.
+    TableSeat { objectName: "tableSeat1"; seatNumber: 1; table: felt }
+    TableSeat { objectName: "tableSeat2"; seatNumber: 2; table: felt }
+    TableSeat { objectName: "tableSeat3"; seatNumber: 3; table: felt }
+    TableSeat { objectName: "tableSeat4"; seatNumber: 4; table: felt }
+    TableSeat { objectName: "tableSeat5"; seatNumber: 5; table: felt }
+    TableSeat { objectName: "tableSeat6"; seatNumber: 6; table: felt }
+    TableSeat { objectName: "tableSeat7"; seatNumber: 7; table: felt }
+    TableSeat { objectName: "tableSeat8"; seatNumber: 8; table: felt }
+    TableSeat { objectName: "tableSeat9"; seatNumber: 9; table: felt }
+    TableSeat { objectName: "tableSeat10"; seatNumber: 10; table: felt }
 
     Rectangle {
         objectName: "tableDealerButton"

@@ -6,7 +6,13 @@ import SeatData 1.0
 Item {
     id: seat
     property int seatNumber: 1
-    property var theme
+    // The felt the seat sits around: it places the seat on its ellipse.
+    property var table
+    property var theme: table ? table.theme : null
+
+    visible: table ? seatNumber <= table.maxPlayers : true
+    x: table ? table.centerX + table.seatRadiusX * Math.cos(table.seatAngle(seatNumber)) - width / 2 : 0
+    y: table ? table.centerY + table.seatRadiusY * Math.sin(table.seatAngle(seatNumber)) - height / 2 : 0
     readonly property alias seatData: seatModel
     readonly property bool occupied: seatModel.avatarElementData !== null && seatModel.avatarElementData.sPlayerNickname !== ""
 
