@@ -59,14 +59,16 @@ QString CTableLayoutDesktopQMLGui::HeaderLine(const std::string& tableName, cons
     QString line = QString::fromStdString(tableName);
     if (smallBlind > 0 && bigBlind > 0) {
         const std::string sign = CurrencySignUtf8(currency);
-        const EMoneyFormat format = sign.empty() ? EMF_NORMAL_NOZERO : EMF_NORMAL_TRIM;
+        const SMoneyFormatSettings& settings = MoneyFormatSettings();
+        const EMoneyFormat format = sign.empty() ? EMF_NORMAL_NOZERO : settings.mainFormat;
+        const bool thousands = settings.useThousandsSeparator;
         // Only the second amount carries the currency sign.
         line += QStringLiteral(" | %1/%2")
-                    .arg(QString::fromStdString(MoneyFormat(smallBlind, format, std::string(), true, true, false, false)),
-                         QString::fromStdString(MoneyFormat(bigBlind, format, sign, true, true, false, false)));
+                    .arg(QString::fromStdString(MoneyFormat(smallBlind, format, std::string(), thousands, true, false, false)),
+                         QString::fromStdString(MoneyFormat(bigBlind, format, sign, thousands, true, false, false)));
         if (ante > 0)
             line += QStringLiteral(" | Ante %1")
-                        .arg(QString::fromStdString(MoneyFormat(ante, format, sign, true, true, false, false)));
+                        .arg(QString::fromStdString(MoneyFormat(ante, format, sign, thousands, true, false, false)));
     }
     return line;
 }

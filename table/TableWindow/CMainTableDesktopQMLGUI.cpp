@@ -126,7 +126,14 @@ void CMainTableDesktopQMLGUI::Command(CPokerSharedPointer<RIraviShareCommunicati
         return;
     case TableWindowIds::DestroyModule:
         Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_INF, "%s: DESTROY_MODULE\n", "Command");
-        RunOnGuiAndWait(EVT_DESTROY);
+        // Posted, not waited for: the destroy can come from a thread the GUI
+        // thread itself waits for (the central handler's timer while the
+        // handler shuts down). Events run in order, so the window goes before
+        // the controller's own deferred deletion.
+        if (OnGuiThread())
+            DestroyWindow();
+        else
+            QCoreApplication::postEvent(this, new QEvent(QEvent::Type(EVT_DESTROY)));
         return;
     case TableWindowIds::ShowModule: {
         QRect pending;
@@ -387,7 +394,6 @@ void CMainTableDesktopQMLGUI::DestroyWindow()
         m_knownGeometry = QRect();
     }
     m_pTableStyles = nullptr;
-    m_completion.Set();
     Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_INF, "%s: DESTROY_MODULE\n", "customEvent");
 }
 

@@ -28,7 +28,6 @@ Window {
 
     TablePalette {
         id: tableTheme
-        styles: typeof TableStyles !== "undefined" ? TableStyles : null
     }
 
     Item {

@@ -1,16 +1,10 @@
 import QtQuick
 
-// The table window's colours and sizes in one place: the table styles'
-// colour when the styles define it, the classic look otherwise.
+// The table window's colours and sizes in one place (the classic look).
 QtObject {
-    property var styles: null
-
-    function pick(styleColor, fallback) {
-        return styleColor !== undefined && styleColor.a > 0 ? styleColor : fallback
-    }
 
     readonly property color windowBackground: "#101418"
-    readonly property color headerBackground: pick(styles ? styles.headerColor : undefined, "#1c232b")
+    readonly property color headerBackground: "#1c232b"
     readonly property color headerText: "#e8edf2"
     readonly property color headerSubText: "#9fb0c0"
     readonly property color stripBackground: "#151b21"
@@ -22,17 +16,17 @@ QtObject {
     readonly property color felt: "#1f6b45"
     readonly property color feltInner: "#247a50"
     readonly property color feltLine: "#2f8a5c"
-    readonly property color nameTagBackground: pick(styles ? styles.nameTagBackgroundColor : undefined, "#1b1f24")
-    readonly property color nameTagBorder: pick(styles ? styles.nameTagBorderColor : undefined, "#4a5560")
-    readonly property color nickname: pick(styles ? styles.playerNicknameColor : undefined, "#f2f2f2")
+    readonly property color nameTagBackground: "#1b1f24"
+    readonly property color nameTagBorder: "#4a5560"
+    readonly property color nickname: "#f2f2f2"
     readonly property color stack: "#f5c542"
-    readonly property color seatOpen: pick(styles ? styles.seatOpenColor : undefined, "#6d7a86")
+    readonly property color seatOpen: "#6d7a86"
     readonly property color heroRing: "#f5c542"
     readonly property color cardFace: "#fbfbf8"
     readonly property color cardBack: "#8c1d2b"
     readonly property color cardRed: "#c0212f"
     readonly property color cardBlack: "#15181c"
-    readonly property color potText: pick(styles ? styles.completePotAmountColor : undefined, "#ffffff")
+    readonly property color potText: "#ffffff"
     readonly property color potBackground: "#80000000"
     readonly property color dealerButton: "#f4f4f4"
     readonly property color dealerText: "#202020"
