@@ -423,7 +423,9 @@ void CMainTableWindow::PreDestroy(TCommPtr hide)
         leave->SetTableCode(static_cast<long long>(identity->m_ullModuleCode));
         leave->SetTournamentCode(m_DataHolder.GetTournamentCode());
         leave->SetSessionCode(m_DataHolder.GetSessionCode());
-        leave->SetIsSitting(IsPlayerPlaying());
+        // A player sitting out still holds the seat: at a tournament table the
+        // handler must not take it away as it would a watcher's.
+        leave->SetIsSitting(IsPlayerSitting());
         leave->SetSpeedRoomCode(m_DataHolder.GetSpeedRoomCode());
         SendToParent(leave);
     }

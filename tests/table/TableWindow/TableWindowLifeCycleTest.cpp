@@ -173,7 +173,7 @@ TEST_F(TableWindowLifeCycleTest, HideEndsReadyToDestroyWithTheLeaveRequestItCall
     const SCase cases[] = {
         {"playing", 14, false, 1, true},
         {"watching", 0, false, 1, false},
-        {"sitting out", 6, false, 1, false},
+        {"sitting out", 6, false, 1, true},
         {"waiting-list placeholder", 0, true, 0, false},
     };
     for (const SCase& c : cases) {
