@@ -16,6 +16,8 @@
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "table/TableWindow/CMainTableWindow.h"
 #include "table/TableWindow/PokerTableWidget.h"
+#include "table/TableWindow/TableLinkPolicy.h"
+#include "PokerCommon/CommandHandlers/Session/OperatorHosts.h"
 #include "tournament/TournamentLobby/PokerTournamentQML.h"
 
 namespace {
@@ -107,4 +109,5 @@ void WireClientLayers()
     SetCardUrlLookup(&StyledCardUrl);
     SetCurrentLanguageSource(&TranslatorLanguage);
     SetPokerAssertPopup(&ShowAssertPopup);
+    TableLinkPolicy::SetOperatorHostCheck(&IsOperatorHost);
 }

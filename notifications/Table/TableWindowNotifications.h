@@ -53,6 +53,7 @@ constexpr EPokerNotifications InputEvent = EPokerNotifications(469);
 constexpr EPokerNotifications TableHeaderString = EPokerNotifications(497);
 constexpr EPokerNotifications RepositionRiverJackpot = EPokerNotifications(566);
 constexpr EPokerNotifications CloseButtonClicked = EPokerNotifications(649);
+constexpr EPokerNotifications CreateInternalBrowserWindow = EPokerNotifications(787);
 constexpr EPokerNotifications TableActionButton = EPokerNotifications(650);
 constexpr EPokerNotifications TableTimeOutLeft = EPokerNotifications(657);
 constexpr EPokerNotifications TableActiveFocus = EPokerNotifications(658);

@@ -6,6 +6,7 @@
 #include "notifications/ModuleTree/CPokerModule.h"
 #include "notifications/Table/TableWindowNotifications.h"
 #include "table/Layout/CTableLayoutData.h"
+#include "table/TableWindow/TableLinkPolicy.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -199,6 +200,14 @@ void CTableLayoutDesktopQMLGui::Build()
     const bool tournament = flag("isTournament", "1");
     if (m_pLayoutData) {
         m_pLayoutData->SetActivePositionerButtons(!replayer);
+        const auto background = data.find("sAnimatedBackground");
+        if (background != data.end() && !background->second.empty()) {
+            // The server's name becomes a resource path: a plain name only.
+            if (TableLinkPolicy::IsSafeResourceName(background->second))
+                m_pLayoutData->SetAnimatedBackground(QString::fromStdString(background->second));
+            else
+                Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_WRN, "%s: animated background name refused\n", "Create");
+        }
         const auto gameType = data.find("eTableGameType");
         if (gameType != data.end() && !gameType->second.empty()) {
             const int type = std::atoi(gameType->second.c_str());

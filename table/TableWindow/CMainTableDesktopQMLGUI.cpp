@@ -449,11 +449,13 @@ void CMainTableDesktopQMLGUI::slotMaximumCasinoGamesOpened()
     SendToModule(dialog);
 }
 
-void CMainTableDesktopQMLGUI::slotOpenNewBrowserWindowCommand(QString)
+void CMainTableDesktopQMLGUI::slotOpenNewBrowserWindowCommand(QString sUrl)
 {
-    // Browser windows for mini-games are not offered: there is no mini-games
-    // panel in this window, and a page's URL is never opened unchecked.
-    Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_INF, "%s: refused\n", "slotOpenNewBrowserWindowCommand");
+    // The table window lets it through only for a URL id or an operator host.
+    CPokerSharedPointer<CCreateInternalBrowserWindowNotification> browser(CCreateInternalBrowserWindowNotification::Construct(
+        TableWindowIds::CreateInternalBrowserWindow, EPokerModules(0), 0));
+    browser->SetBrowserUrl(sUrl.toStdString());
+    SendToModule(browser);
 }
 
 void CMainTableDesktopQMLGUI::slotSendMiniGamesTracking(int, QString) {}

@@ -57,6 +57,9 @@ public:
     // queue handler and the downward path.
     void HandleNotification(TCommPtr) override {}
     void HandleToChildNotification(TCommPtr p) override;
+    // Passes a notification up; browser windows only for URL ids and the
+    // operator's hosts.
+    void HandleToParentNotification(TCommPtr p) override;
     void Command(TCommPtr p, bool flag) override;
     // Answers what the window knows itself from its store; anything else goes
     // to the parent.
@@ -228,6 +231,7 @@ private:
     int m_iPlayerSettingsMode = 0;
     std::string m_sContainerRequestId;
     std::string m_sSessionHistoryUrlId = "URLID_sessionhistory";
+    std::string m_sAnimatedBackground;
     CMainTableGUI* m_pGui = nullptr;
     std::atomic<bool> m_bCloseSent{false};
 };

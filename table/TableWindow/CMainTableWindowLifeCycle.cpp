@@ -81,7 +81,12 @@ void CMainTableWindow::InitCreateModuleData(TCommPtr p)
     create->AddCreateData("bHasFinalTableThemeEditor", FlagText(f.m_TableGameType != 16));
     create->AddCreateData("bVideoTutorialsVisible", FlagText(false));
     create->AddCreateData("bHasMinigameURLID", FlagText(false));
-    create->AddCreateData("sAnimatedBackground", "");
+    std::string background;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        background = m_sAnimatedBackground;
+    }
+    create->AddCreateData("sAnimatedBackground", background);
 }
 
 void CMainTableWindow::StoreInitialData(TCommPtr p)
@@ -142,6 +147,10 @@ void CMainTableWindow::StoreInitialData(TCommPtr p)
     d.SetAnonymousTable(n->GetAnonymousTable());
     d.SetTournamentGameType(n->GetTournamentGameType());
     d.SetIsBountyInTournamentMoney(n->GetIsBountyInTournamentMoney());
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        m_sAnimatedBackground = n->GetAnimatedBackground();
+    }
 }
 
 CPokerSharedPointer<RIraviModule> CMainTableWindow::CreateModule(EPokerModules type)

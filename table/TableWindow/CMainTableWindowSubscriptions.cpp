@@ -1,5 +1,5 @@
-// Notification subscriptions, the lobby container subscription and the URL
-// ids of a table window.
+// Notification subscriptions, the lobby container subscription, the URL
+// ids of a table window and the browser windows it asks for.
 #include "table/TableWindow/CMainTableWindow.h"
 
 #include "PokerCommon/Logging/Log.h"
@@ -8,6 +8,7 @@
 #include "notifications/Session/SessionMessages.h"
 #include "notifications/Table/TableWindowNotifications.h"
 #include "notifications/Urls/CPokerReceivedUrlsNotification.h"
+#include "table/TableWindow/TableLinkPolicy.h"
 
 namespace {
 
@@ -168,3 +169,19 @@ UrlPacksById CMainTableWindow::GetTableUrls() const
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_mapTableUrls;
 }
+
+// ---- browser windows ----------------------------------------------------------
+
+void CMainTableWindow::HandleToParentNotification(TCommPtr p)
+{
+    if (PokerNotificationId(p) == TableWindowIds::CreateInternalBrowserWindow) {
+        auto* browser = dynamic_cast<CCreateInternalBrowserWindowNotification*>(p.get());
+        if (!browser || !TableLinkPolicy::IsAllowedBrowserTarget(browser->GetBrowserUrl())) {
+            Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_WRN, "%s: browser window refused for a target off the operator's hosts\n",
+                "HandleToParentNotification");
+            return;
+        }
+    }
+    CPokerTableModule::HandleToParentNotification(std::move(p));
+}
+

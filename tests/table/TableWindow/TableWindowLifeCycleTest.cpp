@@ -29,7 +29,8 @@ namespace {
 
 constexpr long long kTable = 5150;
 
-CPokerSharedPointer<RIraviShareCommunication> Precreate(bool waiting = false, bool replayer = false)
+CPokerSharedPointer<RIraviShareCommunication> Precreate(bool waiting = false, bool replayer = false,
+                                                        const std::string& background = {})
 {
     auto* precreate = CPrecreateTableNotification::Construct(TableWindowIds::PrecreateTable, EPokerModules(0), 0);
     precreate->SetTableName("Aldebaran");
@@ -41,6 +42,7 @@ CPokerSharedPointer<RIraviShareCommunication> Precreate(bool waiting = false, bo
     precreate->SetRegistrationCode(77);
     precreate->SetWaitingTableFlag(waiting);
     precreate->SetHHReplayerFlag(replayer);
+    precreate->SetAnimatedBackground(background);
     return CPokerSharedPointer<RIraviShareCommunication>(precreate);
 }
 
@@ -70,9 +72,9 @@ protected:
 
     // Precreate, create and wait for GUI initialised, as the central handler
     // drives a new table.
-    bool Open(QQmlApplicationEngine* engine, bool waiting = false)
+    bool Open(QQmlApplicationEngine* engine, bool waiting = false, const std::string& background = {})
     {
-        m_pWindow->Notify(Precreate(waiting), false);
+        m_pWindow->Notify(Precreate(waiting, false, background), false);
         auto* create = CPokerCreateModuleNotification::Construct(TableWindowIds::CreateModule, EPokerModules(0), 0);
         create->SetGuiEngine(engine);
         m_pWindow->Notify(CPokerSharedPointer<RIraviShareCommunication>(create), false);
@@ -149,6 +151,25 @@ TEST_F(TableWindowLifeCycleTest, QmlWindowHasEveryNamedObjectAndTheWorkerStartsO
     EXPECT_EQ(m_pWindow->GetGui(), nullptr);
     EXPECT_FALSE(m_pWindow->GetLayoutModule());
     EXPECT_TRUE(warnings.Warnings().isEmpty()) << warnings.Text().toStdString();
+}
+
+TEST_F(TableWindowLifeCycleTest, AnimatedBackgroundReachesTheLayoutOnlyAsAPlainName)
+{
+    QQmlApplicationEngine engine;
+    ASSERT_TRUE(Open(&engine, false, "../../../etc/passwd"));
+    ASSERT_TRUE(WaitUntil([&] { return Window() != nullptr; }));
+    auto* layoutData = Window()->findChild<CTableLayoutData*>(QStringLiteral("tableLayoutData"));
+    ASSERT_NE(layoutData, nullptr);
+    EXPECT_TRUE(layoutData->GetAnimatedBackground().isEmpty());
+    ASSERT_TRUE(Close());
+
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(Open(&engine, false, "aurora_2"));
+    ASSERT_TRUE(WaitUntil([&] { return Window() != nullptr; }));
+    layoutData = Window()->findChild<CTableLayoutData*>(QStringLiteral("tableLayoutData"));
+    ASSERT_NE(layoutData, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return layoutData->GetAnimatedBackground() == QStringLiteral("aurora_2"); }));
 }
 
 TEST_F(TableWindowLifeCycleTest, WithoutItsQmlTheWindowStillReportsInitialised)
