@@ -1,6 +1,7 @@
 // The strip of open tables: entries with their countdown and cards, and the
 // model's selection, removal with pending codes and code changes.
 #include "table/MultiTable/CMultiTablePanelDataModel.h"
+#include "table/MultiTable/CTableMenuDataModel.h"
 #include "tests/table/SignalCount.h"
 
 
@@ -159,4 +160,35 @@ TEST(MultiTableStripModelTest, RemovalsWaitForTheirTable)
     EXPECT_EQ(focus.count(), 1);
     EXPECT_EQ(model.size(), 0);
     EXPECT_EQ(model.GetHHReplayerTableCode(), -1);
+}
+
+TEST(TableMenuDataModelTest, ItemsChangeByIdOnlyTheFirst)
+{
+    CTableMenuDataModel menu;
+    for (int id : {0, 4, 4, 9}) {
+        CTableMenuItem item;
+        item.SetID(id);
+        item.SetTextID(QStringLiteral("item_%1").arg(id));
+        item.SetCheckable(id == 9);
+        menu.append(item);
+    }
+    ASSERT_EQ(menu.size(), 4);
+    int changes = 0;
+    QObject::connect(&menu, &QAbstractItemModel::dataChanged, [&changes] { ++changes; });
+    menu.UpdateMenuItemActive(4, true);
+    EXPECT_TRUE(menu.data(menu.index(1), CTableMenuDataModel::ActiveRole).toBool());
+    EXPECT_FALSE(menu.data(menu.index(2), CTableMenuDataModel::ActiveRole).toBool());
+    menu.UpdateMenuItemActive(4, true); // the same state still reports its row
+    menu.UpdateMenuItemChecked(7, true); // an id nobody has: nothing
+    EXPECT_EQ(changes, 2);
+    menu.UpdateMenuItemChecked(9, true);
+    EXPECT_TRUE(menu.data(menu.index(3), CTableMenuDataModel::CheckedRole).toBool());
+    EXPECT_FALSE(menu.data(menu.index(3), 263).isValid());
+    EXPECT_FALSE(menu.data(menu.index(-1), CTableMenuDataModel::IDRole).isValid());
+    EXPECT_EQ(menu.roleNames().value(CTableMenuDataModel::TextIDRole), QByteArray("sTextID"));
+    menu.remove(7);
+    menu.remove(0);
+    EXPECT_EQ(menu.size(), 3);
+    menu.clear();
+    EXPECT_EQ(menu.rowCount(), 0);
 }
