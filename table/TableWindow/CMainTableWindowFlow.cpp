@@ -12,7 +12,9 @@
 #include "notifications/ModuleTree/CPokerReadModuleGeometry.h"
 #include "notifications/ModuleTree/CPokerReadModuleRoot.h"
 #include "notifications/ModuleTree/CPokerReadReadyToDestroy.h"
+#include "notifications/Table/CPokerReadActiveFocusTableData.h"
 #include "notifications/Table/CPokerReadDataFromTable.h"
+#include "notifications/Table/CPokerReadTableCanShowPlayerMessage.h"
 #include "notifications/Table/CPokerTableBalanceReadData.h"
 #include "notifications/Table/TableSideNotifications.h"
 #include "notifications/Table/TableWindowNotifications.h"
@@ -223,6 +225,15 @@ void CMainTableWindow::ReadData(TCommPtr p)
         balance->SetTournamentTable(m_DataHolder.GetTournamentCode() != -1);
         balance->SetTicketId(m_DataHolder.GetTicketId());
         balance->SetSessionCode(m_DataHolder.GetSessionCode());
+        return;
+    }
+    if (auto* focus = dynamic_cast<CPokerReadActiveFocusTableData*>(p.get())) {
+        focus->SetActiveFocus(m_DataHolder.IsActiveTable());
+        return;
+    }
+    if (auto* message = dynamic_cast<CPokerReadTableCanShowPlayerMessage*>(p.get())) {
+        // The store keeps no animation-shown state yet: a drop-out alone hides it.
+        message->SetCanShow(!m_DataHolder.GetDropOut());
         return;
     }
     if (dynamic_cast<CPokerReadModuleGeometry*>(p.get())) {

@@ -8,6 +8,8 @@
 #include "notifications/ModuleTree/CHideModuleNotification.h"
 #include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
 #include "notifications/ModuleTree/CPokerReadReadyToDestroy.h"
+#include "notifications/Table/CPokerReadActiveFocusTableData.h"
+#include "notifications/Table/CPokerReadTableCanShowPlayerMessage.h"
 #include "notifications/Table/CPrecreateTableNotification.h"
 #include "notifications/Table/TableSideNotifications.h"
 #include "notifications/Table/TableWindowNotifications.h"
@@ -282,6 +284,25 @@ TEST_F(TableWindowLifeCycleTest, StartEventGate)
                   size_t(step.debugReports));
         EXPECT_EQ(m_pWindow->StartEventsAllowed(), step.open);
     }
+}
+
+TEST_F(TableWindowLifeCycleTest, ReadsAreAnsweredFromTheStore)
+{
+    m_pWindow->GetDataHolder().SetDropOut(true);
+    m_pWindow->StartWorker();
+    // The GUI reports the window active; the command reaches the worker.
+    auto* active = CTableActiveChangedNotification::Construct(TableWindowIds::TableActiveChanged, EPokerModules(0), 0);
+    active->SetActive(true);
+    m_pWindow->Command(CPokerSharedPointer<RIraviShareCommunication>(active), false);
+    CPokerSharedPointer<CPokerReadActiveFocusTableData> focus(CPokerReadActiveFocusTableData::Construct(EPokerModules(0), 0));
+    ASSERT_TRUE(WaitUntil([&] {
+        m_pWindow->ReadData(focus);
+        return focus->GetActiveFocus();
+    }));
+    CPokerSharedPointer<CPokerReadTableCanShowPlayerMessage> message(
+        CPokerReadTableCanShowPlayerMessage::Construct(EPokerModules(0), 0));
+    m_pWindow->ReadData(message);
+    EXPECT_FALSE(message->GetCanShow());
 }
 
 TEST_F(TableWindowLifeCycleTest, SubscriptionsFollowTheKindOfTable)
