@@ -7,7 +7,9 @@
 #include "notifications/ModuleTree/CDestroyModuleNotification.h"
 #include "notifications/ModuleTree/CHideModuleNotification.h"
 #include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
+#include "notifications/ModuleTree/CPokerReadModuleGeometry.h"
 #include "notifications/ModuleTree/CPokerReadReadyToDestroy.h"
+#include "notifications/Table/CPokerSetGeometryNotification.h"
 #include "notifications/Table/CPokerReadActiveFocusTableData.h"
 #include "notifications/Table/CPokerReadTableCanShowPlayerMessage.h"
 #include "notifications/Table/CPrecreateTableNotification.h"
@@ -143,6 +145,18 @@ TEST_F(TableWindowLifeCycleTest, QmlWindowHasEveryNamedObjectAndTheWorkerStartsO
     ASSERT_EQ(joins.size(), 1u);
     EXPECT_EQ(joins[0]->GetTableCode(), kTable);
     ASSERT_TRUE(m_pWindow->GetLayoutModule());
+
+    // A geometry from the central handler moves the window; the geometry read
+    // answers with it.
+    auto* place = CPokerSetGeometryNotification::Construct(TableWindowIds::SetGeometry, EPokerModules(0), 0);
+    place->SetPosition(40, 30);
+    place->SetSize(900, 640);
+    m_pWindow->Notify(CPokerSharedPointer<RIraviShareCommunication>(place), false);
+    CPokerSharedPointer<CPokerReadModuleGeometry> geometry(CPokerReadModuleGeometry::Construct(EPokerModules(0), 0));
+    EXPECT_TRUE(WaitUntil([&] {
+        m_pWindow->ReadData(geometry);
+        return geometry->GetSize().width == 900 && geometry->GetSize().height == 640;
+    }));
 
     // A second GUI-initialised report keeps the running worker.
     m_pWindow->Notify(Note<CPokerGuiInitNotification>(TableWindowIds::GuiInitialized), false);
