@@ -8,6 +8,7 @@
 #include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
 #include "notifications/Table/TableWindowNotifications.h"
 #include "table/Layout/CTableLayoutDesktopQMLGui.h"
+#include "table/TableWindow/GuiHandOver.h"
 
 #include <map>
 #include <mutex>
@@ -15,15 +16,9 @@
 
 namespace {
 
-std::mutex& FactoryMutex()
+CModuleFactoryRegistry<CTableLayout::TAreaFactory>& AreaFactories()
 {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::map<EPokerModules, CTableLayout::TAreaFactory>& AreaFactories()
-{
-    static std::map<EPokerModules, CTableLayout::TAreaFactory> factories;
+    static CModuleFactoryRegistry<CTableLayout::TAreaFactory> factories;
     return factories;
 }
 
@@ -70,11 +65,7 @@ CTableLayout::~CTableLayout()
 
 void CTableLayout::RegisterAreaModuleFactory(EPokerModules type, TAreaFactory factory)
 {
-    std::lock_guard<std::mutex> lock(FactoryMutex());
-    if (factory)
-        AreaFactories()[type] = std::move(factory);
-    else
-        AreaFactories().erase(type);
+    AreaFactories().Register(int(type), std::move(factory));
 }
 
 void CTableLayout::SetSubscribers()
@@ -178,13 +169,7 @@ void CTableLayout::HandleToChildNotification(CPokerSharedPointer<RIraviShareComm
 
 CPokerSharedPointer<RIraviModule> CTableLayout::CreateModule(EPokerModules type)
 {
-    TAreaFactory factory;
-    {
-        std::lock_guard<std::mutex> lock(FactoryMutex());
-        const auto it = AreaFactories().find(type);
-        if (it != AreaFactories().end())
-            factory = it->second;
-    }
+    const TAreaFactory factory = AreaFactories().Find(int(type));
     return factory ? factory(*this) : CPokerSharedPointer<RIraviModule>();
 }
 

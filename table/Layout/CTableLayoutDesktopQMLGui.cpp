@@ -6,6 +6,7 @@
 #include "notifications/ModuleTree/CPokerModule.h"
 #include "notifications/Table/TableWindowNotifications.h"
 #include "table/Layout/CTableLayoutData.h"
+#include "table/TableWindow/GuiHandOver.h"
 #include "table/TableWindow/TableLinkPolicy.h"
 
 #include <QCoreApplication>
@@ -25,12 +26,6 @@ public:
     int m_iMaxPlayers;
     int m_iGameType;
 };
-
-bool OnGuiThread()
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
 
 } // namespace
 
@@ -93,14 +88,7 @@ void CTableLayoutDesktopQMLGui::Command(CPokerSharedPointer<RIraviShareCommunica
     case TableWindowIds::HideModule:
     case TableWindowIds::ReCreateTableLayout:
         Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_INF, "%s: HIDE_MODULE\n", "Command");
-        if (OnGuiThread()) {
-            QEvent now{QEvent::Type(EVT_HIDE)};
-            customEvent(&now);
-            m_completion.Reset();
-            return;
-        }
-        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(EVT_HIDE)));
-        m_completion.Wait(0xFFFFFFFFu);
+        GuiHandOver::RunAndWait(this, EVT_HIDE, m_completion);
         return;
     case TableWindowIds::SetHHRTable: {
         std::lock_guard<std::mutex> lock(m_mutex);

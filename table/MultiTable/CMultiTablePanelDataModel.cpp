@@ -125,6 +125,14 @@ int CMultiTablePanelDataModel::FindMatching(long long code, EPokerModules type) 
     return -1;
 }
 
+template <class TChange>
+void CMultiTablePanelDataModel::WithTableByCode(long long code, TChange change)
+{
+    const int row = FindTableByCode(code);
+    if (row >= 0)
+        change(AsTable(m_items[row]), row);
+}
+
 int CMultiTablePanelDataModel::FindTableByCode(long long code) const
 {
     for (int row = 0; row < m_items.size(); ++row) {
@@ -294,51 +302,43 @@ void CMultiTablePanelDataModel::AddTableCards(long long code, EPokerModules type
 
 void CMultiTablePanelDataModel::UpdateTableDepositButton(long long code, int buttonType, bool visible)
 {
-    const int row = FindTableByCode(code);
-    if (row < 0)
-        return;
-    CTableMultiTableItemData* table = AsTable(m_items[row]);
-    table->SetDepositButtonType(buttonType);
-    table->SetDepositButtonActive(visible);
-    if (table->GetSelected())
-        emit signalUpdateDepositButton(buttonType, visible);
+    WithTableByCode(code, [&](CTableMultiTableItemData* table, int row) {
+        table->SetDepositButtonType(buttonType);
+        table->SetDepositButtonActive(visible);
+        if (table->GetSelected())
+            emit signalUpdateDepositButton(buttonType, visible);
+    });
 }
 
 void CMultiTablePanelDataModel::UpdateIsKalviraRegistering(long long code, bool registering)
 {
-    const int row = FindTableByCode(code);
-    if (row < 0)
-        return;
-    CTableMultiTableItemData* table = AsTable(m_items[row]);
-    table->SetIsKalviraRegistering(registering);
-    if (table->GetSelected())
-        emit signalShowUnregisterMenuButton(registering);
+    WithTableByCode(code, [&](CTableMultiTableItemData* table, int row) {
+        table->SetIsKalviraRegistering(registering);
+        if (table->GetSelected())
+            emit signalShowUnregisterMenuButton(registering);
+    });
 }
 
 void CMultiTablePanelDataModel::UpdateTableTournamentInfo(long long tableCode, long long tournamentCode, bool isKalvira)
 {
-    const int row = FindTableByCode(tableCode);
-    if (row < 0)
-        return;
-    CTableMultiTableItemData* table = AsTable(m_items[row]);
-    table->SetIsTournament(tournamentCode > 0);
-    table->SetTournamentCode(QVariant::fromValue(tournamentCode));
-    table->SetIsKalvira(isKalvira);
-    if (table->GetSelected())
-        emit signalUpdateTournamentData(tournamentCode, !isKalvira && tournamentCode > 0);
-    RowChanged(row);
+    WithTableByCode(tableCode, [&](CTableMultiTableItemData* table, int row) {
+        table->SetIsTournament(tournamentCode > 0);
+        table->SetTournamentCode(QVariant::fromValue(tournamentCode));
+        table->SetIsKalvira(isKalvira);
+        if (table->GetSelected())
+            emit signalUpdateTournamentData(tournamentCode, !isKalvira && tournamentCode > 0);
+        RowChanged(row);
+    });
 }
 
 void CMultiTablePanelDataModel::UpdateTableItalianRegulationInfo(long long code, const QString& text)
 {
-    const int row = FindTableByCode(code);
-    if (row < 0)
-        return;
-    CTableMultiTableItemData* table = AsTable(m_items[row]);
-    table->SetItalianRegulationInfoText(text);
-    if (table->GetSelected())
-        emit signalUpdateItalianRegulationInfo(text);
-    RowChanged(row);
+    WithTableByCode(code, [&](CTableMultiTableItemData* table, int row) {
+        table->SetItalianRegulationInfoText(text);
+        if (table->GetSelected())
+            emit signalUpdateItalianRegulationInfo(text);
+        RowChanged(row);
+    });
 }
 
 void CMultiTablePanelDataModel::UpdateKalviraTableTheme(long long code, const QUrl& url)

@@ -130,6 +130,8 @@ private:
     void TakePending(CBaseMultiTableItemData* item);
     // The first table entry object with that code, any table type.
     int FindTableByCode(long long code) const;
+    template <class TChange>
+    void WithTableByCode(long long code, TChange change);
     int FindMatching(long long code, EPokerModules type) const;
     static CTableMultiTableItemData* AsTable(CBaseMultiTableItemData* item);
 

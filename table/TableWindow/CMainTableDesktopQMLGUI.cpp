@@ -9,6 +9,7 @@
 #include "notifications/Session/SessionMessages.h"
 #include "notifications/Table/TableWindowNotifications.h"
 #include "table/Styles/CTableStyles.h"
+#include "table/TableWindow/GuiHandOver.h"
 #include "table/TableWindow/TableQmlTypes.h"
 
 #include <QCoreApplication>
@@ -40,12 +41,6 @@ public:
     QString m_title;
 };
 
-bool OnGuiThread()
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
-
 } // namespace
 
 CMainTableDesktopQMLGUI::CMainTableDesktopQMLGUI(RIraviCommandObject* table, bool isTournament) : CMainTableGUI(table)
@@ -62,15 +57,7 @@ CMainTableDesktopQMLGUI::~CMainTableDesktopQMLGUI()
 
 void CMainTableDesktopQMLGUI::RunOnGuiAndWait(int eventType)
 {
-    if (OnGuiThread()) {
-        // The GUI thread never waits for itself.
-        QEvent now{QEvent::Type(eventType)};
-        customEvent(&now);
-        m_completion.Reset();
-        return;
-    }
-    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(eventType)));
-    m_completion.Wait(0xFFFFFFFFu);
+    GuiHandOver::RunAndWait(this, eventType, m_completion);
 }
 
 void CMainTableDesktopQMLGUI::Command(CPokerSharedPointer<RIraviShareCommunication> p, bool flag)
@@ -130,7 +117,7 @@ void CMainTableDesktopQMLGUI::Command(CPokerSharedPointer<RIraviShareCommunicati
         // thread itself waits for (the central handler's timer while the
         // handler shuts down). Events run in order, so the window goes before
         // the controller's own deferred deletion.
-        if (OnGuiThread())
+        if (GuiHandOver::OnGuiThread())
             DestroyWindow();
         else
             QCoreApplication::postEvent(this, new QEvent(QEvent::Type(EVT_DESTROY)));

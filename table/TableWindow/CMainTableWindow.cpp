@@ -11,21 +11,16 @@
 #include "notifications/TableMessages/CTableMessageNotification.h"
 #include "notifications/TableMessages/TableCommandNotifications.h"
 #include "table/TableWindow/CMainTableGUI.h"
+#include "table/TableWindow/GuiHandOver.h"
 #include "table/TableWindow/TableWindowHelpers.h"
 
 #include <map>
 
 namespace {
 
-std::mutex& FactoryMutex()
+CModuleFactoryRegistry<CMainTableWindow::TChildFactory>& ChildFactories()
 {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::map<EPokerModules, CMainTableWindow::TChildFactory>& ChildFactories()
-{
-    static std::map<EPokerModules, CMainTableWindow::TChildFactory> factories;
+    static CModuleFactoryRegistry<CMainTableWindow::TChildFactory> factories;
     return factories;
 }
 
@@ -33,18 +28,12 @@ std::map<EPokerModules, CMainTableWindow::TChildFactory>& ChildFactories()
 
 void CMainTableWindow::RegisterChildModuleFactory(EPokerModules type, TChildFactory factory)
 {
-    std::lock_guard<std::mutex> lock(FactoryMutex());
-    if (factory)
-        ChildFactories()[type] = std::move(factory);
-    else
-        ChildFactories().erase(type);
+    ChildFactories().Register(int(type), std::move(factory));
 }
 
 CMainTableWindow::TChildFactory CMainTableWindow::FindChildFactory(EPokerModules type)
 {
-    std::lock_guard<std::mutex> lock(FactoryMutex());
-    const auto it = ChildFactories().find(type);
-    return it == ChildFactories().end() ? TChildFactory() : it->second;
+    return ChildFactories().Find(int(type));
 }
 
 CMainTableWindow::CMainTableWindow(RIraviObject* parent, unsigned long long code)

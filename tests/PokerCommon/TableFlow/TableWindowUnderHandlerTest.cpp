@@ -148,6 +148,22 @@ protected:
         return module;
     }
 
+    // Connects with the dealer answering, takes a seat at the lobby table and
+    // waits until its window's GUI is initialised and the table joined.
+    CMainTableWindow* OpenDealtTable(CTestTableDealer& dealer, CPokerSharedPointer<RIraviObject>& module)
+    {
+        dealer.AnswerRequests(server);
+        if (!Connect())
+            return nullptr;
+        AddLobbyTable(kTable, "Sirius");
+        module = TakeSeat(kTable);
+        CMainTableWindow* window = Window(module);
+        if (!window || !WaitUntil([&] { return window->IsGuiInitialized(); }) ||
+            !WaitUntil([&] { return window->GetDataHolder().GetTablePlayers().size() == 5; }))
+            return nullptr;
+        return window;
+    }
+
     static CMainTableWindow* Window(const CPokerSharedPointer<RIraviObject>& module)
     {
         return dynamic_cast<CMainTableWindow*>(module.get());
@@ -209,14 +225,9 @@ protected:
 TEST_F(TableWindowUnderHandlerTest, TakeSeatOpensAWindowWhoseRequestsReachTheServer)
 {
     CTestTableDealer dealer(kTable, "hero");
-    dealer.AnswerRequests(server);
-    ASSERT_TRUE(Connect());
-    AddLobbyTable(kTable, "Sirius");
-
-    CPokerSharedPointer<RIraviObject> module = TakeSeat(kTable);
-    CMainTableWindow* window = Window(module);
+    CPokerSharedPointer<RIraviObject> module;
+    CMainTableWindow* window = OpenDealtTable(dealer, module);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return window->IsGuiInitialized(); }));
     QQuickWindow* qml = QmlWindow(window);
     ASSERT_NE(qml, nullptr);
     for (const char* name : {"tableLayout", "tableLayoutData", "tableHeader", "multiTableStrip", "tableSeat6"})
@@ -228,9 +239,8 @@ TEST_F(TableWindowUnderHandlerTest, TakeSeatOpensAWindowWhoseRequestsReachTheSer
     EXPECT_EQ(window->WorkerStarts(), 1);
 
     // The join made on GUI initialised, answered by the dealer.
-    ASSERT_TRUE(WaitUntil([&] { return !ReceivedByPeer<gen::JoinTableRequest>(10040).empty(); }));
+    ASSERT_EQ(ReceivedByPeer<gen::JoinTableRequest>(10040).size(), 1u);
     EXPECT_EQ(ReceivedByPeer<gen::JoinTableRequest>(10040)[0].container_code(), kTable);
-    ASSERT_TRUE(WaitUntil([&] { return window->GetDataHolder().GetTablePlayers().size() == 5; }));
 
     // Sit down, then a table setting (sit out at the next big blind).
     auto* sit = CSendSitDownRequestNotification::Construct(EPM_CASH_TABLE, kTable);
@@ -261,18 +271,12 @@ TEST_F(TableWindowUnderHandlerTest, ScreenshotOfATableInTheMiddleOfAHand)
         return CPokerSharedPointer<RIraviModule>(playZone);
     });
     CTestTableDealer dealer(kTable, "hero");
-    dealer.AnswerRequests(server);
-    ASSERT_TRUE(Connect());
-    AddLobbyTable(kTable, "Sirius");
-    CPokerSharedPointer<RIraviObject> module = TakeSeat(kTable);
-    CMainTableWindow* window = Window(module);
-    ASSERT_NE(window, nullptr);
-    const bool initialised = WaitUntil([&] { return window->IsGuiInitialized(); });
+    CPokerSharedPointer<RIraviObject> module;
+    CMainTableWindow* window = OpenDealtTable(dealer, module);
     CTableLayout::RegisterAreaModuleFactory(EPokerModules(308), {});
-    ASSERT_TRUE(initialised);
+    ASSERT_NE(window, nullptr);
     ASSERT_NE(playZone, nullptr);
     CTableDataHolder& store = window->GetDataHolder();
-    ASSERT_TRUE(WaitUntil([&] { return store.GetTablePlayers().size() == 5; }));
 
     // Seat, buy in, sit in, as the player does.
     auto* sit = CSendSitDownRequestNotification::Construct(EPM_CASH_TABLE, kTable);
