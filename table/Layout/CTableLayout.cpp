@@ -391,6 +391,9 @@ void CTableLayout::DestroySubModules(CPokerSharedPointer<RIraviShareCommunicatio
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         gui = m_pGui;
         m_pGui = nullptr;
+        // Reports of modules that are gone can never come; a stale entry would
+        // hold up the next GUI-initialised announcement for ever.
+        m_setAwaitingGuiInit.clear();
     }
     if (gui)
         static_cast<CPokerCommandObject*>(gui)->Delete();

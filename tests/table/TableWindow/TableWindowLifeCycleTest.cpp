@@ -471,10 +471,13 @@ TEST(TableLayoutTest, SubscriptionTableAndAreaRouting)
         EXPECT_EQ(areas[type]->CountOf(469), 1) << type;
     EXPECT_EQ(areas[313]->CountOf(469), 0);
 
-    // Every area that was made is awaited; the last report completes it.
-    const std::set<EPokerModules> awaited = layout.AwaitingGuiInit();
-    EXPECT_EQ(awaited.size(), 7u);
-    for (EPokerModules type : awaited)
-        layout.InitializeDone(type);
+    // Every area that was made is awaited; a destroy forgets what was awaited.
+    EXPECT_EQ(layout.AwaitingGuiInit().size(), 7u);
+    layout.InitializeDone(EPokerModules(308));
+    EXPECT_EQ(layout.AwaitingGuiInit().size(), 6u);
+    layout.Notify(CPokerSharedPointer<RIraviShareCommunication>(CDestroyModuleNotification::Construct(
+                      TableWindowIds::DestroyModule, EPokerModules(0), 0)),
+                  false);
     EXPECT_TRUE(layout.AwaitingGuiInit().empty());
+    EXPECT_EQ(areas[313]->CountOf(5), 1);
 }
