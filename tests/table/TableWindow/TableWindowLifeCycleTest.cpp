@@ -445,11 +445,14 @@ TEST(TableLayoutTest, SubscriptionTableAndAreaRouting)
     EXPECT_EQ(entries, 363u);
 
     std::map<int, CRecordingTypedArea*> areas;
+    // Kept here too: a destroy releases the layout's references.
+    std::vector<CPokerSharedPointer<RIraviModule>> kept;
     for (int type : {308, 313, 314, 323, 329, 330, 333}) {
-        CTableLayout::RegisterAreaModuleFactory(EPokerModules(type), [&areas, type](CTableLayout& owner) {
+        CTableLayout::RegisterAreaModuleFactory(EPokerModules(type), [&areas, &kept, type](CTableLayout& owner) {
             auto* area = new CRecordingTypedArea(&owner, EPokerModules(type));
             areas[type] = area;
-            return CPokerSharedPointer<RIraviModule>(area);
+            kept.emplace_back(area);
+            return kept.back();
         });
         auto* create = CPokerCreateModuleNotification::Construct(TableWindowIds::CreateModule, EPokerModules(0), 0);
         create->AddCreateData("moduleID", std::to_string(type));
