@@ -52,6 +52,7 @@ constexpr EPokerNotifications TableSettingsUpdate = EPokerNotifications(462);
 constexpr EPokerNotifications InputEvent = EPokerNotifications(469);
 constexpr EPokerNotifications TableHeaderString = EPokerNotifications(497);
 constexpr EPokerNotifications RepositionRiverJackpot = EPokerNotifications(566);
+constexpr EPokerNotifications UpdateAutomationGamePlayData = EPokerNotifications(573);
 constexpr EPokerNotifications CloseButtonClicked = EPokerNotifications(649);
 constexpr EPokerNotifications CreateInternalBrowserWindow = EPokerNotifications(787);
 constexpr EPokerNotifications TableActionButton = EPokerNotifications(650);
@@ -162,4 +163,9 @@ POKER_TABLE_CLASS(CPokerTableTimeOutLeft, CPokerSharedNotification)
 POKER_TABLE_CLASS_END()
 
 POKER_TABLE_CLASS(CSendActionTimeOutRequestNotification, CPokerSharedNotification)
+POKER_TABLE_CLASS_END()
+
+// The hand's automation text for test automation, kept by the dealer-chip area.
+POKER_TABLE_CLASS(CUpdateAutomationGamePlayData, CPokerSharedNotification)
+    POKER_TABLE_FIELD(std::string, GamePlayData, {})
 POKER_TABLE_CLASS_END()

@@ -246,8 +246,8 @@ bool CMainTableWindow::PassStartEventGate(const TCommPtr& p)
     const SModuleIdentity* identity = GetModuleIdentity();
     CPokerSharedPointer<CPokerSendDebugStringToServer> debug(CPokerSendDebugStringToServer::Construct(
         TableWindowIds::DebugStringToServer, identity->m_eModuleType, identity->m_ullModuleCode));
-    debug->SetDebugString(std::string("CMainTableWindow::HandleToChildNotification (") +
-                          m_DataHolder.GetTableName() + "):" + kind +
+    debug->SetDebugString(std::string("CMainTableWindow::HandleToChildNotification (") + GetTableInfoDebugStr() +
+                          "):" + kind +
                           " start event is recieved in the middle of the game and notification will be blocked.");
     NotifyParent(debug);
     return false;

@@ -107,6 +107,13 @@ public:
     bool HandleFrameQueueNotification(TCommPtr p);
     bool HandleToDialogNotification(TCommPtr p);
 
+    // Debug and automation reports.
+    // " tournament_code:N table_code:N hand_id:N", the table part of a report.
+    std::string GetTableInfoDebugStr() const;
+    // The hand id and the dealer and blinds' nicknames as one JSON line.
+    void SendAutomationGameplayData();
+    static std::string AutomationText(long long handId, const std::map<int, std::string>& names);
+
     // Requests of the player's play.
     void SendSelectorChangeRequest(int actionCode, bool checked);
     void HandleSendSitDownRequestNotification(TCommPtr p);

@@ -484,3 +484,31 @@ TEST(TableLayoutTest, SubscriptionTableAndAreaRouting)
     EXPECT_TRUE(layout.AwaitingGuiInit().empty());
     EXPECT_EQ(areas[313]->CountOf(5), 1);
 }
+
+TEST(TableReportsTest, AutomationTextAndDebugTablePart)
+{
+    EXPECT_EQ(CMainTableWindow::AutomationText(9001, {{-1, "ann"}, {1, "bob"}, {2, "cy"}}),
+              " { \"HandID\":\"9001\" , \"Dealer\":\"ann\" , \"SBlind\":\"bob\" , \"BBlind\":\"cy\" }");
+    // A missing name is empty; a nickname cannot break out of its string.
+    EXPECT_EQ(CMainTableWindow::AutomationText(7, {{2, "x\",\"Dealer\":\"y\\"}}),
+              " { \"HandID\":\"7\" , \"Dealer\":\"\" , \"SBlind\":\"\" , \"BBlind\":\"x\\\",\\\"Dealer\\\":\\\"y\\\\\" }");
+
+    struct SCase
+    {
+        long long tournament;
+        bool speed;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {-1, false, " table_code:4711 hand_id:-1"},
+        {300, false, " tournament_code:300 table_code:4711 hand_id:-1"},
+        {-1, true, " table_code:88 hand_id:-1"},
+    };
+    for (const SCase& c : cases) {
+        CMainTableWindow window(nullptr, 4711);
+        window.GetDataHolder().SetTournamentCode(c.tournament);
+        window.GetDataHolder().SetSpeedMode(c.speed);
+        window.GetDataHolder().SetSpeedRoomCode(88);
+        EXPECT_EQ(window.GetTableInfoDebugStr(), c.expected);
+    }
+}
