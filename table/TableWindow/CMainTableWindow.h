@@ -167,6 +167,7 @@ private:
     void HandleIdentityUpdate(TCommPtr p);
     void HandleReCreateLayout(TCommPtr p);
     void HandleGuiCommandNow(TCommPtr p);
+    void PassUrlRequestUp(TCommPtr p);
     void ReadModuleGeometry(TCommPtr p);
     void ReadModuleRoot(TCommPtr p);
     SPlayer PlayerFromMessage(const ::google::protobuf::Message& player, bool& isSelf, bool& nicknameChanged);

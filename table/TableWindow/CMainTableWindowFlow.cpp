@@ -76,6 +76,10 @@ bool CMainTableWindow::HandleFrameQueueNotification(TCommPtr p)
     case TableSideIds::LeaveTableEvent:
         HandleLeaveTableEvent(p);
         return true;
+    case TableWindowIds::TableActiveChanged:
+        if (auto* active = dynamic_cast<CTableActiveChangedNotification*>(p.get()))
+            m_DataHolder.SetActiveTable(active->GetActive());
+        return true;
     default:
         return false;
     }
@@ -89,39 +93,6 @@ bool CMainTableWindow::HandleToDialogNotification(TCommPtr p)
         return false;
     NotifyDialogManager(p);
     return true;
-}
-
-// ---- GUI commands -------------------------------------------------------------------
-
-void CMainTableWindow::Command(TCommPtr p, bool)
-{
-    TCommPtr command = HandleGuiCommand(p);
-    if (command)
-        HandleGuiCommandNow(command);
-}
-
-void CMainTableWindow::HandleGuiCommandNow(TCommPtr p)
-{
-    switch (int(PokerNotificationId(p))) {
-    case TableWindowIds::CreateModule:
-        CreateSubModules(p);
-        return;
-    case TableWindowIds::CloseButtonClicked:
-        HandleCloseButtonClicked();
-        return;
-    case TableWindowIds::TableTimeOutLeft:
-        if (auto* left = dynamic_cast<CPokerTableTimeOutLeft*>(p.get()))
-            m_DataHolder.SetTimeOutLeft(left->GetTimeOutLeft());
-        return;
-    case TableWindowIds::TableActiveChanged:
-        if (auto* active = dynamic_cast<CTableActiveChangedNotification*>(p.get()))
-            m_DataHolder.SetActiveTable(active->GetActive());
-        return;
-    default:
-        Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_DBG, "CMainTableWindow::Command Unknown notification type[%d]\n",
-            int(PokerNotificationId(p)));
-        return;
-    }
 }
 
 // ---- leaving and closing ------------------------------------------------------------

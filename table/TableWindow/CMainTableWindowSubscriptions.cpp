@@ -185,3 +185,14 @@ void CMainTableWindow::HandleToParentNotification(TCommPtr p)
     CPokerTableModule::HandleToParentNotification(std::move(p));
 }
 
+
+void CMainTableWindow::PassUrlRequestUp(TCommPtr p)
+{
+    // The answer comes back addressed to this window.
+    const SModuleIdentity* identity = GetModuleIdentity();
+    if (auto* urls = dynamic_cast<CPokerRequestUrlsNotification*>(p.get())) {
+        urls->SetModuleId(identity->m_eModuleType);
+        urls->SetModuleCode(static_cast<long long>(identity->m_ullModuleCode));
+    }
+    NotifyParent(std::move(p));
+}

@@ -512,3 +512,27 @@ TEST(TableReportsTest, AutomationTextAndDebugTablePart)
         EXPECT_EQ(window.GetTableInfoDebugStr(), c.expected);
     }
 }
+
+TEST_F(TableWindowLifeCycleTest, ActionTimeOutReachesTheServerOnlyWhileItIsThePlayersTurn)
+{
+    m_pWindow->StartWorker();
+    const auto timeOut = [&] {
+        m_pWindow->Command(Note<CSendActionTimeOutRequestNotification>(TableWindowIds::SendActionTimeOutRequest), false);
+    };
+    // Not the player's turn: nothing goes out. The worker takes commands in
+    // order, so once the time-left report behind it is stored, it was handled.
+    timeOut();
+    auto* left = CPokerTableTimeOutLeft::Construct(TableWindowIds::TableTimeOutLeft, EPokerModules(0), 0);
+    left->SetTimeOutLeft(33);
+    m_pWindow->Command(CPokerSharedPointer<RIraviShareCommunication>(left), false);
+    ASSERT_TRUE(WaitUntil([&] { return m_pWindow->GetDataHolder().GetTimeOutLeft() == 33; }));
+    EXPECT_TRUE(m_parent.SentAs<CPokerSendActionTimeOutRequest>().empty());
+    m_pWindow->GetDataHolder().UpdateSequenceCode(12);
+    m_pWindow->GetDataHolder().SetSendActionTimeOutEnabled(true);
+    timeOut();
+    ASSERT_TRUE(WaitUntil([&] { return !m_parent.SentAs<CPokerSendActionTimeOutRequest>().empty(); }));
+    const auto sent = m_parent.SentAs<CPokerSendActionTimeOutRequest>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->GetContainerCode(), kTable);
+    EXPECT_EQ(sent[0]->GetActionSequence(), 12);
+}
