@@ -263,6 +263,20 @@ void CMainTableWindow::SendData(TCommPtr p)
         HandleSendSitDownRequestNotification(std::move(p));
         return;
     }
+    if (auto* leaderboard = dynamic_cast<CSendGetTableLeaderboardRequest*>(p.get())) {
+        // The server's leaderboard container: 2 tournament, 1 speed room, 0 cash table.
+        const long long tournament = m_DataHolder.GetTournamentCode();
+        if (tournament > 0) {
+            leaderboard->SetContainerCode(tournament);
+            leaderboard->SetLeaderboardContainerType(2);
+        } else if (m_DataHolder.IsSpeedMode()) {
+            leaderboard->SetContainerCode(m_DataHolder.GetSpeedRoomCode());
+            leaderboard->SetLeaderboardContainerType(1);
+        } else {
+            leaderboard->SetContainerCode(static_cast<long long>(GetModuleIdentity()->m_ullModuleCode));
+            leaderboard->SetLeaderboardContainerType(0);
+        }
+    }
     SendToParent(std::move(p));
 }
 

@@ -536,3 +536,34 @@ TEST_F(TableWindowLifeCycleTest, ActionTimeOutReachesTheServerOnlyWhileItIsThePl
     EXPECT_EQ(sent[0]->GetContainerCode(), kTable);
     EXPECT_EQ(sent[0]->GetActionSequence(), 12);
 }
+
+TEST(TableSendDataTest, LeaderboardRequestsCarryTheTablesContainer)
+{
+    struct SCase
+    {
+        const char* what;
+        long long tournament;
+        bool speed;
+        long long container;
+        int type;
+    };
+    const SCase cases[] = {
+        {"cash table", -1, false, kTable, 0},
+        {"fast-fold table", -1, true, 77, 1},
+        {"tournament table in speed mode", 300, true, 300, 2},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRecordingTableParent parent;
+        CMainTableWindow window(&parent, kTable);
+        window.GetDataHolder().SetTournamentCode(c.tournament);
+        window.GetDataHolder().SetSpeedMode(c.speed);
+        window.GetDataHolder().SetSpeedRoomCode(77);
+        window.SendData(CPokerSharedPointer<RIraviShareCommunication>(
+            CSendGetTableLeaderboardRequest::Construct(EPM_CASH_TABLE, kTable)));
+        const auto sent = parent.SentAs<CSendGetTableLeaderboardRequest>();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]->GetContainerCode(), c.container);
+        EXPECT_EQ(sent[0]->GetLeaderboardContainerType(), c.type);
+    }
+}
