@@ -380,6 +380,11 @@ void CMainTableDesktopQMLGUI::DestroyWindow()
         m_pTableLayout = nullptr;
         m_knownGeometry = QRect();
     }
+    // After the window: deferred deletions run in the order they were asked.
+    if (m_pContext) {
+        m_pContext->deleteLater();
+        m_pContext = nullptr;
+    }
     m_pTableStyles = nullptr;
     Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_INF, "%s: DESTROY_MODULE\n", "customEvent");
 }
@@ -393,6 +398,11 @@ void CMainTableDesktopQMLGUI::RebuildWindow()
             m_pWindow->deleteLater();
         m_pWindow = nullptr;
         m_knownGeometry = QRect();
+    }
+    // After the window: deferred deletions run in the order they were asked.
+    if (m_pContext) {
+        m_pContext->deleteLater();
+        m_pContext = nullptr;
     }
     m_pTableStyles = nullptr;
     m_completion.Set();
