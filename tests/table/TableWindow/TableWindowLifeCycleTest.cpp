@@ -386,8 +386,9 @@ TEST_F(TableWindowLifeCycleTest, CloseButtonConfirmsAtASeatAndClosesOtherwise)
                    (c.dialogManager && dialogs->CountOf(592) > 0);
         }));
         EXPECT_EQ(parent.NotifiedAs<CCloseModuleNotification>(int(TableWindowIds::CloseModule)).size(), c.closes);
-        if (c.dialogText)
+        if (c.dialogText) {
             EXPECT_EQ(dialogs->CountOf(592), 1);
+        }
         window.StopWorker();
     }
 }
