@@ -7,6 +7,7 @@
 #include "PokerCommon/Helpers/CardImages.h"
 #include "PokerCommon/Helpers/DateTimeFormat.h"
 #include "PokerCommon/Helpers/MoneyFormat.h"
+#include "dialogs/DialogManager/CPokerDialogManager.h"
 #include "dialogs/DialogManager/PokerShareWidgetDialogs.h"
 #include "help/HelpWindow/HelpWindowWidget.h"
 #include "lobby/Login/CLoginWindowGUI.h"
@@ -15,7 +16,10 @@
 #include "lobby/Styles/CPokerStyles.h"
 #include "lobby/Translation/CPokerTranslator.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
+#include "table/TableWindow/CMainTableWindow.h"
 #include "table/TableWindow/PokerTableWidget.h"
+#include "table/TableWindow/TableLinkPolicy.h"
+#include "PokerCommon/CommandHandlers/Session/OperatorHosts.h"
 #include "tournament/TournamentLobby/PokerTournamentQML.h"
 
 namespace {
@@ -42,6 +46,11 @@ void RegisterModuleLibraries()
                                    &PokerTableWidget::destroyBaseModule};
     for (EPokerModules type : {EPM_HH_REPLAYER_MODULE, EPM_CASH_TABLE, EPM_FAST_FOLD_TABLE})
         RegisterBaseModuleFactory(type, table);
+    // Every table window has a dialog manager of its own.
+    CMainTableWindow::RegisterChildModuleFactory(EPM_DIALOG_MANAGER, [](CMainTableWindow& window) {
+        return CPokerSharedPointer<RIraviModule>(new CPokerDialogManager(
+            &window, window.GetModuleIdentity()->m_ullModuleCode, window.GetDataHolder().IsTourTable()));
+    });
     RegisterBaseModuleFactory(EPM_TOURNAMENT_LOBBY,
                               {[](RIraviObject* parent, long long code) {
                                    return Own(PokerTournamentQML::getBaseModule(
@@ -107,4 +116,5 @@ void WireClientLayers()
         SGeoComplyData copy = data;
         SetGeoComplyData(copy);
     });
+    TableLinkPolicy::SetOperatorHostCheck(&IsOperatorHost);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "PokerCommon/Core/CPokerSharedNotification.h"
 
@@ -30,13 +31,22 @@ public:
     // For the main lobby: the timer object of the central handler's common timer.
     QTimer* GetQtCommonTimer() const { return m_pQtCommonTimer; }
     void SetQtCommonTimer(QTimer* value) { m_pQtCommonTimer = value; }
-    // Values a module hands on to its window controller (e.g. "m_sLng").
+    // Key/value data a table window hands its GUI at creation; "moduleID"
+    // names the child a GUI asks its module to create.
     void AddCreateData(const std::string& key, const std::string& value) { m_mapCreateData[key] = value; }
+    const std::map<std::string, std::string>& GetCreateData() const { return m_mapCreateData; }
     std::string GetCreateData(const std::string& key) const
     {
-        auto it = m_mapCreateData.find(key);
+        const auto it = m_mapCreateData.find(key);
         return it == m_mapCreateData.end() ? std::string() : it->second;
     }
+    // The table's style type and the external style types and themes it may use.
+    const std::string& GetTableStyleType() const { return m_sTableStyleType; }
+    void SetTableStyleType(const std::string& value) { m_sTableStyleType = value; }
+    const std::vector<std::string>& GetExternalTableStyleType() const { return m_vecExternalTableStyleType; }
+    void SetExternalTableStyleType(const std::vector<std::string>& value) { m_vecExternalTableStyleType = value; }
+    const std::vector<std::string>& GetThemesForTableType() const { return m_vecThemesForTableType; }
+    void SetThemesForTableType(const std::vector<std::string>& value) { m_vecThemesForTableType = value; }
 
 protected:
     CPokerCreateModuleNotification(EPokerNotifications id, EPokerModules type, unsigned long long code)
@@ -50,4 +60,7 @@ private:
     QObject* m_pMainLobbyDataRoot = nullptr;
     QTimer* m_pQtCommonTimer = nullptr;
     std::map<std::string, std::string> m_mapCreateData;
+    std::string m_sTableStyleType;
+    std::vector<std::string> m_vecExternalTableStyleType;
+    std::vector<std::string> m_vecThemesForTableType;
 };

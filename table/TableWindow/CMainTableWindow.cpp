@@ -1,34 +1,103 @@
 #include "table/TableWindow/CMainTableWindow.h"
 
+#include "PokerCommon/Config/PokerConfig.h"
+#include "PokerCommon/Core/CPokerEventBundle.h"
 #include "PokerCommon/Helpers/EnumTexts.h"
 #include "PokerCommon/Logging/Log.h"
 #include "notifications/ModuleTree/CCloseModuleNotification.h"
-#include "notifications/Table/CPokerReadDataFromTable.h"
+#include "notifications/ModuleTree/CGuiCommandReturnContextNotification.h"
 #include "notifications/Table/TableSideNotifications.h"
+#include "notifications/Table/TableWindowNotifications.h"
 #include "notifications/TableMessages/CTableMessageNotification.h"
+#include "notifications/TableMessages/TableCommandNotifications.h"
+#include "table/TableWindow/CMainTableGUI.h"
+#include "table/TableWindow/GuiHandOver.h"
 #include "table/TableWindow/TableWindowHelpers.h"
 
+#include <map>
+
+namespace {
+
+CModuleFactoryRegistry<CMainTableWindow::TChildFactory>& ChildFactories()
+{
+    static CModuleFactoryRegistry<CMainTableWindow::TChildFactory> factories;
+    return factories;
+}
+
+} // namespace
+
+void CMainTableWindow::RegisterChildModuleFactory(EPokerModules type, TChildFactory factory)
+{
+    ChildFactories().Register(int(type), std::move(factory));
+}
+
+CMainTableWindow::TChildFactory CMainTableWindow::FindChildFactory(EPokerModules type)
+{
+    return ChildFactories().Find(int(type));
+}
+
 CMainTableWindow::CMainTableWindow(RIraviObject* parent, unsigned long long code)
-    : CPokerTableModule(parent, EPM_CASH_TABLE, code, true)
+    : CPokerTableModule(parent, EPM_CASH_TABLE, code, true), m_pStopEvent(new CPokerEvent(false, false))
 {
     m_DataHolder.SetNormalFinishEventTimeout(3000);
-    m_worker = std::thread([this] { WorkerMain(); });
+    if (PokerConfig* config = PokerConfig::instance())
+        m_bShowAmountInPlayerCurrency = config->GetValueAsBool("show.amount.on.table.in.player.currency", false);
 }
 
 CMainTableWindow::~CMainTableWindow()
 {
     StopWorker();
+    // A controller never handed back by a destroy is released here.
+    if (CMainTableGUI* gui = GetGui()) {
+        gui->Delete();
+        m_pGuiCommandObject = nullptr;
+        m_pGui = nullptr;
+    }
+}
+
+CMainTableGUI* CMainTableWindow::GetGui() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_pGui;
+}
+
+// ---- worker -----------------------------------------------------------------
+
+void CMainTableWindow::StartWorker()
+{
+    std::lock_guard<std::mutex> lock(m_workerMutex);
+    // A second start while a worker runs keeps that worker: replacing a
+    // joinable thread would end the process.
+    if (m_worker.joinable())
+        return;
+    m_pStopEvent->Reset();
+    ++m_iWorkerStarts;
+    m_worker = std::thread([this] { WorkerMain(); });
+}
+
+void CMainTableWindow::JoinWorker()
+{
+    std::thread worker;
+    {
+        std::lock_guard<std::mutex> lock(m_workerMutex);
+        if (!m_worker.joinable() || m_worker.get_id() == std::this_thread::get_id())
+            return;
+        worker = std::move(m_worker);
+    }
+    worker.join();
 }
 
 void CMainTableWindow::StopWorker()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_queueMutex);
-        m_bStop = true;
-    }
-    m_queueCondition.notify_all();
-    if (m_worker.joinable() && m_worker.get_id() != std::this_thread::get_id())
-        m_worker.join();
+    // What is queued is handled first: the queue's event wins over the stop.
+    m_pStopEvent->Set();
+    JoinWorker();
+}
+
+bool CMainTableWindow::IsWorkerRunning() const
+{
+    std::lock_guard<std::mutex> lock(m_workerMutex);
+    return m_worker.joinable();
 }
 
 void CMainTableWindow::SetMessageAppliedHook(TMessageAppliedHook hook)
@@ -37,49 +106,54 @@ void CMainTableWindow::SetMessageAppliedHook(TMessageAppliedHook hook)
     m_hook = std::move(hook);
 }
 
-void CMainTableWindow::Notify(CPokerSharedPointer<RIraviShareCommunication> p, bool toParent)
+void CMainTableWindow::PushBack(TCommPtr p)
 {
-    if (!p)
-        return;
-    if (toParent) {
-        CPokerTableModule::Notify(p, true);
-        return;
-    }
-    PushBack(std::move(p));
+    if (p)
+        m_notificationQueue.PushBack(p);
 }
 
-void CMainTableWindow::PushBack(CPokerSharedPointer<RIraviShareCommunication> p)
+void CMainTableWindow::PushFront(TCommPtr p)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_queueMutex);
-        if (m_bStop)
-            return;
-        m_queue.push_back(std::move(p));
-    }
-    m_queueCondition.notify_one();
+    if (p)
+        m_notificationQueue.PushFront(p);
 }
 
 void CMainTableWindow::WorkerMain()
 {
+    Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_DBG, "HandleTableCommunication Thread Start \n");
+    CPokerEventBundle bundle;
+    bundle.addEvent(m_notificationQueue.GetEvent());
+    bundle.addEvent(m_pStopEvent);
     for (;;) {
-        CPokerSharedPointer<RIraviShareCommunication> next;
-        {
-            std::unique_lock<std::mutex> lock(m_queueMutex);
-            m_queueCondition.wait(lock, [this] { return m_bStop || !m_queue.empty(); });
-            if (m_queue.empty())
-                return;
-            next = std::move(m_queue.front());
-            m_queue.pop_front();
+        const int index = bundle.WaitBundle(false, 0xFFFFFFFFu);
+        if (index == 1)
+            break;
+        if (index != 0)
+            continue;
+        // One step: a hide pushed to the front meanwhile cannot be dropped
+        // between looking at the front and removing it.
+        TCommPtr next;
+        if (!m_notificationQueue.TakeFront(next)) {
+            Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_DBG, "%s: Skip NULL Notification\n", "ThreadNotificationFunction");
+            continue;
         }
         ThreadNotificationFunction(next);
     }
+    Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_DBG, "%s HandleTableCommunication Thread Stop %s \n",
+        "ThreadNotificationFunction", std::to_string(GetModuleIdentity()->m_ullModuleCode).c_str());
 }
 
-void CMainTableWindow::ThreadNotificationFunction(const CPokerSharedPointer<RIraviShareCommunication>& p)
+void CMainTableWindow::ThreadNotificationFunction(const TCommPtr& p)
 {
+    if (PokerNotificationId(p) == EPN_GUI_COMMAND_RETURN_CONTEXT) {
+        // A GUI command back on this thread: to its module by its route.
+        HandleGuiCommandReturnContext(p);
+        return;
+    }
     auto* envelope = dynamic_cast<CTableMessageNotification*>(p.get());
     if (!envelope || envelope->GetNotificationID() != kTableMessageNotificationId) {
-        CPokerTableModule::Notify(p, false);
+        if (!HandleFrameQueueNotification(p))
+            HandleToChildNotification(p);
         return;
     }
     LogNotification(LOGGER_MODULE_TBL, LOGGER_LEVEL_DBG, "ThreadNotificationFunction",
@@ -95,57 +169,115 @@ void CMainTableWindow::ThreadNotificationFunction(const CPokerSharedPointer<RIra
         Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_DBG, "%s: Skip NULL Notification\n", "ThreadNotificationFunction");
         return;
     }
-    // The window handles the command itself first, then its subscribed parts.
-    CPokerTableModule::Notify(CPokerSharedPointer<RIraviShareCommunication>(result), false);
-}
-
-void CMainTableWindow::HandleNotification(CPokerSharedPointer<RIraviShareCommunication> p)
-{
-    auto* note = dynamic_cast<RIraviNotification*>(p.get());
-    if (note && note->GetNotificationID() == TableSideIds::LeaveTableEvent)
-        HandleLeaveTableEvent(p);
-}
-
-void CMainTableWindow::HandleLeaveTableEvent(const CPokerSharedPointer<RIraviShareCommunication>& p)
-{
-    auto* leave = dynamic_cast<CPokerLeaveTableEventNotification*>(p.get());
-    if (!leave)
+    TCommPtr command(result);
+    if (HandleFrameQueueNotification(command))
         return;
-    if (leave->GetDelay() <= 0) {
-        // Close at once, without a dialog.
-        const SModuleIdentity* identity = GetModuleIdentity();
-        NotifyParent(CPokerSharedPointer<RIraviShareCommunication>(
-            CCloseModuleNotification::Construct(EPokerNotifications(6), identity->m_eModuleType,
-                                                identity->m_ullModuleCode)));
+    Notify(command, false);
+}
+
+// ---- notification flow --------------------------------------------------------
+
+void CMainTableWindow::Notify(TCommPtr p, bool toParent)
+{
+    if (!p)
+        return;
+    bool handled = false;
+    TCommPtr back = HandleGuiCommandNotify(p, handled);
+    if (back)
+        PushBack(back);
+    if (toParent && !handled) {
+        HandleToParentNotification(p);
         return;
     }
+    if (toParent)
+        return;
+    if (HandleFrameSynchNotification(p) || handled)
+        return;
+    PushBack(p);
+}
+
+void CMainTableWindow::HandleToChildNotification(TCommPtr p)
+{
+    if (!p)
+        return;
+    if (HandleToDialogNotification(p))
+        return;
+    LogNotification(LOGGER_MODULE_TBL, LOGGER_LEVEL_DBG, "HandleToChildNotification",
+                    CPokerSharedPointer<RIraviNotification>(p), "");
+    if (!PassStartEventGate(p))
+        return;
+    NotifyTableLayout(p);
+}
+
+bool CMainTableWindow::PassStartEventGate(const TCommPtr& p)
+{
+    const EPokerNotifications id = PokerNotificationId(p);
+    if (id == TableWindowIds::FinishEventCommand || id == TableWindowIds::UpdateModuleIdentity) {
+        m_bStartEventsAllowed = true;
+        LogNotification(LOGGER_MODULE_TBL, LOGGER_LEVEL_DBG, "HandleToChildNotification",
+                        CPokerSharedPointer<RIraviNotification>(p), "All start events are allowed.");
+        return true;
+    }
+    if (id != TableWindowIds::StartEventCommand)
+        return true;
+    auto* start = dynamic_cast<CStartEventCommandNotification*>(p.get());
+    const bool dummy = start ? start->GetDummyStartEventFlag() : true;
+    if (m_bStartEventsAllowed) {
+        if (dummy) {
+            Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_ERR,
+                "%s: Dummy start event recieved. Regular start event is allowed.\n", "HandleToChildNotification");
+            return true;
+        }
+        m_bStartEventsAllowed = false;
+        CPokerSharedPointer<CPokerDialogCloseNotification> close(
+            CPokerDialogCloseNotification::Construct(TableSideIds::DialogClose, EPokerModules(0), 0));
+        close->SetDialogId(2081);
+        NotifyDialogManager(close);
+        m_DataHolder.SetTimeOutLeft(-1);
+        Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_ERR,
+            "%s: Regular start event recieved. No more start events are allowed until finih event.\n",
+            "HandleToChildNotification");
+        return true;
+    }
+    const char* kind = dummy ? "Dummy" : "Regular";
+    Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_ERR,
+        "%s: %s start event is recieved in the middle of the game and notification will be blocked.\n",
+        "HandleToChildNotification", kind);
     const SModuleIdentity* identity = GetModuleIdentity();
-    auto* dialog = TableWindowHelpers::NewTableDialog(identity);
-    dialog->SetDialogId(EPokerModules(2082));
-    dialog->AddTag("leave_extra_data", leave->GetExtraData());
-    dialog->SetTimeout(leave->GetDelay());
-    dialog->AddDialogParam("reason", std::to_string(leave->GetReason()));
-    NotifyDialogManager(CPokerSharedPointer<RIraviShareCommunication>(dialog));
+    CPokerSharedPointer<CPokerSendDebugStringToServer> debug(CPokerSendDebugStringToServer::Construct(
+        TableWindowIds::DebugStringToServer, identity->m_eModuleType, identity->m_ullModuleCode));
+    debug->SetDebugString(std::string("CMainTableWindow::HandleToChildNotification (") + GetTableInfoDebugStr() +
+                          "):" + kind +
+                          " start event is recieved in the middle of the game and notification will be blocked.");
+    NotifyParent(debug);
+    return false;
 }
 
-void CMainTableWindow::Command(CPokerSharedPointer<RIraviShareCommunication> p, bool)
+CPokerSharedPointer<RIraviModule> CMainTableWindow::Child(EPokerModules type) const
 {
-    HandleGuiCommand(p);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const auto it = m_mapChildModules.find(type);
+    return it == m_mapChildModules.end() ? CPokerSharedPointer<RIraviModule>() : it->second;
 }
 
-void CMainTableWindow::ReadData(CPokerSharedPointer<RIraviShareCommunication> p)
+bool CMainTableWindow::NotifyChildModule(EPokerModules type, TCommPtr p)
 {
-    if (auto* table = dynamic_cast<CPokerReadDataFromTable*>(p.get())) {
-        const STableDataSnapshot snapshot = m_DataHolder.Snapshot();
-        table->SetSpeedRoomCode(snapshot.fields.m_SpeedRoomCode);
-        table->SetSessionCode(snapshot.fields.m_SessionCode);
-        table->SetTournamentCode(snapshot.fields.m_TournamentCode);
-        return;
-    }
-    CPokerTableModule::ReadData(std::move(p));
+    CPokerSharedPointer<RIraviModule> child = Child(type);
+    if (!child)
+        return false;
+    child->Notify(std::move(p), false);
+    return true;
 }
 
-void CMainTableWindow::SetSubscribers() {}
+void CMainTableWindow::NotifyTableLayout(TCommPtr p)
+{
+    NotifyChildModule(EPM_TABLE_LAYOUT, std::move(p));
+}
+
+CPokerSharedPointer<RIraviModule> CMainTableWindow::GetLayoutModule() const
+{
+    return Child(EPM_TABLE_LAYOUT);
+}
 
 void CMainTableWindow::SubscribeChild(EPokerNotifications id, EPokerModules type)
 {
@@ -159,38 +291,50 @@ void CMainTableWindow::AttachChildModule(EPokerModules type, CPokerSharedPointer
     m_mapChildModules[type] = std::move(child);
 }
 
+bool CMainTableWindow::NotifyDialogManager(TCommPtr p)
+{
+    return NotifyChildModule(EPM_DIALOG_MANAGER, std::move(p));
+}
+
+void CMainTableWindow::OpenErrorDialog(TCommPtr request, EPokerModules dialogType)
+{
+    auto* dialog = dynamic_cast<CCreatePokerDialogNotification*>(request.get());
+    if (!dialog || !Child(EPM_DIALOG_MANAGER))
+        return;
+    dialog->SetDialogId(dialogType);
+    NotifyDialogManager(std::move(request));
+}
+
+void CMainTableWindow::NotifyParent(TCommPtr p)
+{
+    if (RIraviObject* parent = GetParent())
+        parent->Notify(std::move(p), true);
+}
+
+void CMainTableWindow::SendToParent(TCommPtr p)
+{
+    if (RIraviObject* parent = GetParent())
+        parent->SendData(std::move(p));
+}
+
+void CMainTableWindow::CommandGui(TCommPtr p)
+{
+    if (CMainTableGUI* gui = GetGui())
+        static_cast<CPokerCommandObject*>(gui)->Command(std::move(p), true);
+}
+
+bool CMainTableWindow::IsPlayerSitting() const
+{
+    return (m_DataHolder.GetSelfStatus() & 6) == 6;
+}
+
 bool CMainTableWindow::IsPlayerPlaying() const
 {
     const int status = m_DataHolder.GetSelfStatus();
     return status != 0 && (status & 14) != 6;
 }
 
-bool CMainTableWindow::NotifyDialogManager(CPokerSharedPointer<RIraviShareCommunication> p)
-{
-    CPokerSharedPointer<RIraviModule> manager;
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
-        const auto it = m_mapChildModules.find(EPM_DIALOG_MANAGER);
-        if (it != m_mapChildModules.end())
-            manager = it->second;
-    }
-    if (!manager)
-        return false;
-    manager->Notify(std::move(p), false);
-    return true;
-}
-
-void CMainTableWindow::NotifyParent(CPokerSharedPointer<RIraviShareCommunication> p)
-{
-    if (RIraviObject* parent = GetParent())
-        parent->Notify(std::move(p), true);
-}
-
-void CMainTableWindow::SendToParent(CPokerSharedPointer<RIraviShareCommunication> p)
-{
-    if (RIraviObject* parent = GetParent())
-        parent->SendData(std::move(p));
-}
+// ---- server table messages -----------------------------------------------------
 
 const std::map<int, CMainTableWindow::THandler>& CMainTableWindow::Handlers()
 {

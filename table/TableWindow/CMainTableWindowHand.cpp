@@ -92,6 +92,9 @@ CMainTableWindow::TNotificationPtr CMainTableWindow::TableHandleActionEvent(TMes
             for (const auto& [key, player] : m_DataHolder.GetTablePlayers())
                 if (player.m_iSeatIndex == seat)
                     m_DataHolder.PrepareAutomationGameplayData(code, player.m_sNickName);
+        // Once the big blind is in, the automation text of the hand is complete.
+        if (code == 2)
+            SendAutomationGameplayData();
     }
     if (action->has_action_code()) {
         command->SetActionCode(code);

@@ -58,6 +58,7 @@ void BM_FrameToTableStore(benchmark::State& state)
         auto* window = new CMainTableWindow(handler, 2000 + t);
         window->GetDataHolder().SetNickName("hero");
         window->GetDataHolder().SetSelfSeatIndex(1);
+        window->StartWorker();
         // The store holds the applied action when the hook runs.
         window->SetMessageAppliedHook([](const CProtoLayerCommon& message) {
             const auto now = Clock::now();

@@ -22,6 +22,8 @@ protected:
     {
         CPeerHandlerFixture::SetUp();
         m_pWindow = new CMainTableWindow(m_pHandler, m_llTable);
+        // No GUI here reports initialised, which would start the worker.
+        m_pWindow->StartWorker();
         m_keep = CPokerSharedPointer<RIraviObject>(m_pWindow);
         m_pArea = new CRecordingAreaModule(m_pWindow, m_llTable);
         m_pWindow->AttachChildModule(EPokerModules(301), CPokerSharedPointer<RIraviModule>(m_pArea));

@@ -74,6 +74,7 @@ TEST_F(TournamentTableAgainstServerTest, BreakWaitingForTablesReachesTheTablesOf
 TEST(TournamentTableBreaksTest, BreaksOfTheTablesTournamentOnly)
 {
     CMainTableWindow window(nullptr, kTable);
+    window.StartWorker();
     auto* area = new CRecordingAreaModule(&window, kTable);
     window.AttachChildModule(EPokerModules(301), CPokerSharedPointer<RIraviModule>(area));
     for (int id : {39, 483, 484})

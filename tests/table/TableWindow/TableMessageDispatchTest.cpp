@@ -79,6 +79,7 @@ protected:
     {
         m_pDialogs = new CRecordingAreaModule(&m_window, kTable);
         m_window.AttachChildModule(EPM_DIALOG_MANAGER, CPokerSharedPointer<RIraviModule>(m_pDialogs));
+        m_window.StartWorker();
         Store().SetNickName("hero");
         Store().SetSelfSeatIndex(3);
         Store().SetTableGameType(1);

@@ -71,6 +71,7 @@ std::vector<CPokerSharedPointer<RIraviShareCommunication>> Hand(int hand)
 TEST(TableWorkerRaceTest, ReadersSeeWholeValuesWhileTheWorkerAppliesMessages)
 {
     CMainTableWindow window(nullptr, kTable);
+    window.StartWorker();
     CAppliedMessages applied;
     applied.Attach(window);
     window.GetDataHolder().SetNickName("hero");
