@@ -4,6 +4,7 @@
 #include "PokerCommon/Logging/Log.h"
 #include "notifications/ModuleTree/CCloseModuleNotification.h"
 #include "notifications/Table/CPokerReadDataFromTable.h"
+#include "notifications/Table/CPokerTableBalanceReadData.h"
 #include "notifications/Table/TableSideNotifications.h"
 #include "notifications/TableMessages/CTableMessageNotification.h"
 #include "table/TableWindow/TableWindowHelpers.h"
@@ -142,6 +143,17 @@ void CMainTableWindow::ReadData(CPokerSharedPointer<RIraviShareCommunication> p)
         table->SetTournamentCode(snapshot.fields.m_TournamentCode);
         return;
     }
+    if (auto* balance = dynamic_cast<CPokerTableBalanceReadData*>(p.get())) {
+        const STableDataSnapshot snapshot = m_DataHolder.Snapshot();
+        balance->SetFunTable(snapshot.fields.m_FunTable);
+        balance->SetCurrentChips(snapshot.fields.m_PlayerChips);
+        balance->SetCurrency(snapshot.fields.m_Currency);
+        balance->SetCurrencyRate(snapshot.fields.m_CurrencyRate);
+        balance->SetTournamentTable(snapshot.fields.m_TournamentCode != -1);
+        balance->SetTicketId(snapshot.fields.m_TicketId);
+        balance->SetSessionCode(snapshot.fields.m_SessionCode);
+        return;
+    }
     CPokerTableModule::ReadData(std::move(p));
 }
 
@@ -222,15 +234,18 @@ const std::map<int, CMainTableWindow::THandler>& CMainTableWindow::Handlers()
         {10083, &CMainTableWindow::TableNextSpeedHandEvent},
         {10089, &CMainTableWindow::TableHandleStartRabbitHuntEvent},
         {10093, &CMainTableWindow::TableHandleGamePhaseRoundEvent},
+        {10095, &CMainTableWindow::TableHandleKalviraRespinStatusEvent},
         {20014, &CMainTableWindow::TableHandleTournamentBreakEvent},
         {20023, &CMainTableWindow::TableHandleTournamentBreakUpcomingEvent},
         {20032, &CMainTableWindow::TableHandleTournamentBreakWaitingForTablesEvent},
         {20041, &CMainTableWindow::TableHandleWaitingForNextRoundEvent},
         {20048, &CMainTableWindow::TableHandleMovingToFinalTableEvent},
         {20049, &CMainTableWindow::TableHandleWaitingForBalancingEvent},
+        {20050, &CMainTableWindow::TableHandleTournamentSrjPrizeEvent},
         {20062, &CMainTableWindow::TableHandleTournamentTableCurrentRoundEvent},
         {60065, &CMainTableWindow::TableHandleSelectorChangeResponse},
         {60152, &CMainTableWindow::TableHandlePSOBActionsEvent},
+        {60300, &CMainTableWindow::TableHandleExternalJackpotWinEvent},
     };
     return handlers;
 }

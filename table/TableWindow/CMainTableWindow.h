@@ -117,6 +117,10 @@ private:
     TNotificationPtr TableHandleWaitingForNextRoundEvent(TMessagePtr message);
     TNotificationPtr TableHandleWaitingForBalancingEvent(TMessagePtr message);
     TNotificationPtr TableHandleTournamentTableCurrentRoundEvent(TMessagePtr message);
+    // Lottery sit-and-go and jackpots won at the table.
+    TNotificationPtr TableHandleKalviraRespinStatusEvent(TMessagePtr message);
+    TNotificationPtr TableHandleTournamentSrjPrizeEvent(TMessagePtr message);
+    TNotificationPtr TableHandleExternalJackpotWinEvent(TMessagePtr message);
 
     static const std::map<int, THandler>& Handlers();
 

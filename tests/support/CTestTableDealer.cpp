@@ -9,6 +9,9 @@
 #include "channel/buy_chips_response.pb.h"
 #include "channel/cards_event.pb.h"
 #include "channel/end_hand_for_hand_event.pb.h"
+#include "channel/external_jackpot_win_event.pb.h"
+#include "channel/respin/kalvira_respin_status_event.pb.h"
+#include "channel/tournament_srj_prize_event.pb.h"
 #include "channel/finish_event.pb.h"
 #include "channel/input_event.pb.h"
 #include "channel/join_table_request.pb.h"
@@ -412,4 +415,90 @@ QByteArray CTestTableDealer::BreakWaitingForTables(long long tournamentCode, boo
     event.add_table_codes(m_llTableCode);
     event.set_waiting_other_tables_to_finish_hand(waitingForHands);
     return Frame(20032, event);
+}
+
+namespace {
+
+void SetPrize(gen::PrizeItem* item, const std::string& text, const std::string& shortText, long long hundredths,
+              int type)
+{
+    item->set_string_value(text);
+    item->set_string_short_value(shortText);
+    if (hundredths >= 0) {
+        SetAmount(item->mutable_numeric_value(), hundredths);
+        item->set_currency("EUR");
+    }
+    item->set_prize_type(type);
+}
+
+} // namespace
+
+QByteArray CTestTableDealer::KalviraPrize(long long tournamentCode, long long createdMs, long long thinkEndMs) const
+{
+    return TestFrames::Frame(20050, QByteArray::fromStdString(KalviraPrizeBody(tournamentCode, createdMs, thinkEndMs)));
+}
+
+std::string CTestTableDealer::KalviraPrizeBody(long long tournamentCode, long long createdMs, long long thinkEndMs) const
+{
+    gen::TournamentSRJPrizeEvent event;
+    event.set_container_code(tournamentCode);
+    event.set_table_code(m_llTableCode);
+    SetAmount(event.mutable_win_amount(), 50000);
+    event.set_currency("USD");
+    event.set_show_animation(true);
+    SetAmount(event.add_split_prize_config(), 30000);
+    SetAmount(event.add_split_prize_config(), 20000);
+    SetPrize(event.add_prize_items(), "10 EUR", "10", 1000, 1);
+    SetPrize(event.add_prize_items(), "500 EUR", "500", 50000, 1);
+    SetPrize(event.add_prize_items(), "Ticket", "T", -1, 5);
+    SetPrize(event.mutable_winning_prize(), "500 EUR", "500", 50000, 1);
+    if (createdMs >= 0)
+        event.set_create_time_stamp(createdMs);
+    event.set_is_respin_available(true);
+    if (thinkEndMs >= 0)
+        event.set_time_to_think_end_timestamp(thinkEndMs);
+    SetPrize(event.add_drawn_prizes(), "10 EUR", "10", 1000, 1);
+    gen::PrizesForPlace* first = event.add_split_prizes_by_place();
+    first->set_place(1);
+    SetPrize(first->add_prizes(), "300 EUR", "300", 30000, 1);
+    gen::PrizesForPlace* none = event.add_split_prizes_by_place();
+    none->set_place(0);
+    SetPrize(none->add_prizes(), "0 EUR", "0", 0, 1);
+    event.set_multiply_stack_on_respin(true);
+    SetAmount(event.mutable_chips_to_multiply_stack_with(), 150000);
+    std::string bytes;
+    event.SerializePartialToString(&bytes);
+    return bytes;
+}
+
+QByteArray CTestTableDealer::RespinStatus(int status, const std::vector<SRespinVoter>& voters) const
+{
+    gen::KalviraRespinStatusEvent event;
+    event.set_container_code(m_llTableCode);
+    event.set_status(static_cast<gen::KalviraRespinStatus>(status));
+    for (const SRespinVoter& voter : voters) {
+        gen::KalviraRespinPlayer* player = event.add_respin_players();
+        player->set_player_code(voter.playerCode);
+        player->set_seat_index(voter.seat);
+        player->set_player_choice(static_cast<gen::KalviraRespinPlayerChoiceType>(voter.choice));
+    }
+    return Frame(10095, event);
+}
+
+QByteArray CTestTableDealer::ExternalJackpotWin(long long tournamentCode, int jackpotType, long long hundredths,
+                                                bool isWinner, long long tableCode) const
+{
+    gen::ExternalJackpotWinEvent event;
+    event.set_container_code(tournamentCode);
+    event.set_table_code(tableCode < 0 ? m_llTableCode : tableCode);
+    gen::JackpotDetailedInfo* details = event.mutable_jackpot_details();
+    details->set_order(1);
+    SetAmount(details->mutable_amount(), hundredths);
+    details->set_name("Zemra");
+    details->set_currency("EUR");
+    details->set_jackpot_type(static_cast<gen::JackpotType>(jackpotType));
+    event.set_winning_player(isWinner ? m_sHero : Opponent(2));
+    event.set_game_play_start_time(1700000000);
+    event.set_is_winner(isWinner);
+    return Frame(60300, event);
 }

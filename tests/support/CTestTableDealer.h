@@ -57,6 +57,22 @@ public:
     QByteArray BreakWaitingForTables(long long tournamentCode, bool waitingForHands) const;
     QByteArray Start(long long handId, int dealer) const;
 
+    // Lottery sit-and-go messages. The drawn prize: 500.00 EUR won, a reel of
+    // 10.00 EUR, 500.00 EUR and a ticket, split 300.00/200.00; a negative
+    // time is left out of the message.
+    QByteArray KalviraPrize(long long tournamentCode, long long createdMs, long long thinkEndMs) const;
+    std::string KalviraPrizeBody(long long tournamentCode, long long createdMs, long long thinkEndMs) const;
+    struct SRespinVoter
+    {
+        long long playerCode = 0;
+        int seat = 0;
+        int choice = 0;
+    };
+    QByteArray RespinStatus(int status, const std::vector<SRespinVoter>& voters) const;
+    // A jackpot of `hundredths` named "Zemra" in EUR won at this table.
+    QByteArray ExternalJackpotWin(long long tournamentCode, int jackpotType, long long hundredths, bool isWinner,
+                                  long long tableCode = -1) const;
+
     // Frames the client sent for this table, counted by class id.
     static int CountOf(const CTestGameServer& server, int classId);
 
