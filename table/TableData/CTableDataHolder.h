@@ -125,6 +125,14 @@ public:
 
     void AddFreeBlind(const SFreeBlindsData& blind);
     std::vector<SFreeBlindsData> GetFreeBlinds() const;
+    // A copy of the free blind of that id, when it is known.
+    bool GetFreeBlindId(long long id, SFreeBlindsData& out) const;
+    // Small (type 1) and big (type 0) free blinds in use (status 2), and
+    // also those waiting to be used (status 3) unless inUseOnly.
+    void GetFreeBlindsCount(int& smallBlinds, int& bigBlinds, bool inUseOnly) const;
+    void GetInUseFreeBlinds(bool& hasSmallBlind, bool& hasBigBlind) const;
+    // The minimum players of the lowest-id free blind in use or waiting; 0 when none.
+    int GetFreeBlindsMinPlayers() const;
 
     void PrepareAutomationGameplayData(int actionCode, const std::string& text);
     void ClearAutomationGameplayData();

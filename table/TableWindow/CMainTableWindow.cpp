@@ -246,6 +246,8 @@ const std::map<int, CMainTableWindow::THandler>& CMainTableWindow::Handlers()
         {60065, &CMainTableWindow::TableHandleSelectorChangeResponse},
         {60152, &CMainTableWindow::TableHandlePSOBActionsEvent},
         {60300, &CMainTableWindow::TableHandleExternalJackpotWinEvent},
+        {93005, &CMainTableWindow::UpdateTableFreeBlindsEvent},
+        {93006, &CMainTableWindow::UsedFreeBlindsConfirmedEvent},
     };
     return handlers;
 }

@@ -121,6 +121,12 @@ private:
     TNotificationPtr TableHandleKalviraRespinStatusEvent(TMessagePtr message);
     TNotificationPtr TableHandleTournamentSrjPrizeEvent(TMessagePtr message);
     TNotificationPtr TableHandleExternalJackpotWinEvent(TMessagePtr message);
+    // Free blinds.
+    TNotificationPtr UpdateTableFreeBlindsEvent(TMessagePtr message);
+    TNotificationPtr UsedFreeBlindsConfirmedEvent(TMessagePtr message);
+    // Tells the seats the free-blinds counts after the server's update; only
+    // while the player has a seat.
+    void UpdateFreeBlinds(int newSmall, int newBig, bool smallChanged, bool bigChanged);
 
     static const std::map<int, THandler>& Handlers();
 

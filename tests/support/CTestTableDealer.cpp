@@ -13,6 +13,8 @@
 #include "channel/respin/kalvira_respin_status_event.pb.h"
 #include "channel/tournament_srj_prize_event.pb.h"
 #include "channel/finish_event.pb.h"
+#include "channel/freeblinds/update_table_free_blinds_balance_event.pb.h"
+#include "channel/freeblinds/used_free_blind_confirmed_event.pb.h"
 #include "channel/input_event.pb.h"
 #include "channel/join_table_request.pb.h"
 #include "channel/join_table_response.pb.h"
@@ -501,4 +503,38 @@ QByteArray CTestTableDealer::ExternalJackpotWin(long long tournamentCode, int ja
     event.set_game_play_start_time(1700000000);
     event.set_is_winner(isWinner);
     return Frame(60300, event);
+}
+
+namespace {
+
+void SetFreeBlind(gen::FreeBlind* target, const CTestTableDealer::SFreeBlind& blind)
+{
+    target->set_id(blind.id);
+    target->set_type(static_cast<gen::FreeBlindsType>(blind.type));
+    target->set_status(static_cast<gen::FreeBlindsStatus>(blind.status));
+    SetAmount(target->mutable_value(), blind.value);
+    target->set_currency("EUR");
+    target->set_min_players(blind.minPlayers);
+}
+
+} // namespace
+
+QByteArray CTestTableDealer::FreeBlindsUpdate(const std::vector<SFreeBlind>& blinds) const
+{
+    gen::UpdateTableFreeBlindsBalanceEvent event;
+    event.set_container_code(m_llTableCode);
+    for (const SFreeBlind& blind : blinds)
+        SetFreeBlind(event.add_free_blinds(), blind);
+    return Frame(93005, event);
+}
+
+QByteArray CTestTableDealer::UsedFreeBlindsConfirmed(const std::vector<SFreeBlind>& used, long long balance) const
+{
+    gen::UsedFreeBlindConfirmedEvent event;
+    event.set_container_code(m_llTableCode);
+    for (const SFreeBlind& blind : used)
+        SetFreeBlind(event.add_used_free_blinds(), blind);
+    if (balance >= 0)
+        SetAmount(event.mutable_balance(), balance);
+    return Frame(93006, event);
 }

@@ -69,6 +69,19 @@ public:
         int choice = 0;
     };
     QByteArray RespinStatus(int status, const std::vector<SRespinVoter>& voters) const;
+    // Free blinds of the player: id, type (0 big, 1 small, 2 both), status
+    // (2 in use, 3 waiting, ...), value in hundredths of EUR.
+    struct SFreeBlind
+    {
+        long long id = 0;
+        int type = 0;
+        int status = 0;
+        long long value = 0;
+        int minPlayers = 0;
+    };
+    QByteArray FreeBlindsUpdate(const std::vector<SFreeBlind>& blinds) const;
+    // The used free blinds confirmed with the balance left (negative: none).
+    QByteArray UsedFreeBlindsConfirmed(const std::vector<SFreeBlind>& used, long long balance) const;
     // A jackpot of `hundredths` named "Zemra" in EUR won at this table.
     QByteArray ExternalJackpotWin(long long tournamentCode, int jackpotType, long long hundredths, bool isWinner,
                                   long long tableCode = -1) const;
