@@ -437,6 +437,23 @@ int CTableDataHolder::GetFreeBlindsMinPlayers() const
     return first ? first->m_iMinPlayers : 0;
 }
 
+void CTableDataHolder::AddMysteryBountyPrize(const SMysteryBountyPrizeData& prize)
+{
+    TLock lock(m_mutex);
+    for (SMysteryBountyPrizeData& known : m_vecMysteryBountyPrizes)
+        if (known.m_iId == prize.m_iId) {
+            known = prize;
+            return;
+        }
+    m_vecMysteryBountyPrizes.push_back(prize);
+}
+
+std::vector<SMysteryBountyPrizeData> CTableDataHolder::GetMysteryBountyPrizes() const
+{
+    TLock lock(m_mutex);
+    return m_vecMysteryBountyPrizes;
+}
+
 void CTableDataHolder::PrepareAutomationGameplayData(int actionCode, const std::string& text)
 {
     TLock lock(m_mutex);

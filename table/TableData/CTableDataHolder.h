@@ -2,6 +2,7 @@
 
 #include "notifications/TableMessages/STableRecords.h"
 #include "PokerCommon/Records/SFreeBlindsData.h"
+#include "PokerCommon/Records/SMysteryBountyPrizeData.h"
 
 #include <map>
 #include <mutex>
@@ -134,6 +135,10 @@ public:
     // The minimum players of the lowest-id free blind in use or waiting; 0 when none.
     int GetFreeBlindsMinPlayers() const;
 
+    // Mystery-bounty prize tiers, one per tier id, in the order first seen.
+    void AddMysteryBountyPrize(const SMysteryBountyPrizeData& prize);
+    std::vector<SMysteryBountyPrizeData> GetMysteryBountyPrizes() const;
+
     void PrepareAutomationGameplayData(int actionCode, const std::string& text);
     void ClearAutomationGameplayData();
     std::map<int, std::string> GetAutomationGameplayData() const;
@@ -156,5 +161,6 @@ private:
     long long m_llBuyChipsPendingChips = 0;
     bool m_bOutOfMoneyDialogOpened = false;
     std::vector<SFreeBlindsData> m_vecFreeBlinds;
+    std::vector<SMysteryBountyPrizeData> m_vecMysteryBountyPrizes;
     std::map<int, std::string> m_mapAutomationData;
 };

@@ -243,11 +243,14 @@ const std::map<int, CMainTableWindow::THandler>& CMainTableWindow::Handlers()
         {20049, &CMainTableWindow::TableHandleWaitingForBalancingEvent},
         {20050, &CMainTableWindow::TableHandleTournamentSrjPrizeEvent},
         {20062, &CMainTableWindow::TableHandleTournamentTableCurrentRoundEvent},
+        {20070, &CMainTableWindow::TableKalviraMysteryBountyInfoEvent},
+        {20071, &CMainTableWindow::TableKalviraMysteryBountyEliminationEvent},
         {60065, &CMainTableWindow::TableHandleSelectorChangeResponse},
         {60152, &CMainTableWindow::TableHandlePSOBActionsEvent},
         {60300, &CMainTableWindow::TableHandleExternalJackpotWinEvent},
         {93005, &CMainTableWindow::UpdateTableFreeBlindsEvent},
         {93006, &CMainTableWindow::UsedFreeBlindsConfirmedEvent},
+        {97100, &CMainTableWindow::TableMysteryBountyPrizeEvent},
     };
     return handlers;
 }

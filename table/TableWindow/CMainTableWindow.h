@@ -127,6 +127,13 @@ private:
     // Tells the seats the free-blinds counts after the server's update; only
     // while the player has a seat.
     void UpdateFreeBlinds(int newSmall, int newBig, bool smallChanged, bool bigChanged);
+    // Mystery bounty.
+    TNotificationPtr TableMysteryBountyPrizeEvent(TMessagePtr message);
+    TNotificationPtr TableKalviraMysteryBountyInfoEvent(TMessagePtr message);
+    TNotificationPtr TableKalviraMysteryBountyEliminationEvent(TMessagePtr message);
+    // A command notification sent as this window.
+    template <class T>
+    CPokerSharedPointer<T> NewOwnCommand(EPokerNotifications id) const;
 
     static const std::map<int, THandler>& Handlers();
 

@@ -16,6 +16,9 @@
 #include "channel/freeblinds/update_table_free_blinds_balance_event.pb.h"
 #include "channel/freeblinds/used_free_blind_confirmed_event.pb.h"
 #include "channel/input_event.pb.h"
+#include "channel/kalviramysterybounty/kalvira_mystery_bounty_elimination_event.pb.h"
+#include "channel/kalviramysterybounty/kalvira_mystery_bounty_info_event.pb.h"
+#include "channel/mysterybounty/mystery_bounty_prize_event.pb.h"
 #include "channel/join_table_request.pb.h"
 #include "channel/join_table_response.pb.h"
 #include "channel/leave_table_request.pb.h"
@@ -537,4 +540,63 @@ QByteArray CTestTableDealer::UsedFreeBlindsConfirmed(const std::vector<SFreeBlin
     if (balance >= 0)
         SetAmount(event.mutable_balance(), balance);
     return Frame(93006, event);
+}
+
+namespace {
+
+void SetTier(gen::MysteryBountyPrizeTier* target, const CTestTableDealer::STier& tier)
+{
+    target->set_id(tier.id);
+    if (tier.value >= 0)
+        SetAmount(target->mutable_prize_value(), tier.value);
+    target->set_currency("EUR");
+    target->set_prize_type(1);
+    target->set_total_players(10);
+    if (tier.left >= 0)
+        target->set_players_left(tier.left);
+}
+
+} // namespace
+
+QByteArray CTestTableDealer::MysteryBountyPrizes(const std::vector<STier>& tiers, bool withMainPrize,
+                                                 bool playAnimation) const
+{
+    gen::MysteryBountyPrizeEvent event;
+    event.set_container_code(m_llTableCode);
+    for (size_t i = 0; i < tiers.size(); ++i) {
+        if (i == 0 && withMainPrize)
+            SetTier(event.mutable_main_prize(), tiers[i]);
+        else
+            SetTier(event.add_tiers(), tiers[i]);
+    }
+    event.set_play_animation(playAnimation);
+    return Frame(97100, event);
+}
+
+QByteArray CTestTableDealer::KalviraMysteryBountyInfo(bool optedIn, bool withInfo) const
+{
+    gen::KalviraMysteryBountyInfoEvent event;
+    event.set_container_code(m_llTableCode);
+    event.set_is_opted_in(optedIn);
+    if (withInfo) {
+        gen::KalviraMysteryBountyInfo* info = event.mutable_kalvira_mystery_bounty_info();
+        info->set_play_for_mystery_bounty(true);
+        info->set_terms_and_conditions_url("https://example.test/terms");
+        SetAmount(info->mutable_kmb_fee(), 150);
+    }
+    return Frame(20070, event);
+}
+
+QByteArray CTestTableDealer::KalviraMysteryBountyElimination(const std::vector<int>& seats) const
+{
+    gen::KalviraMysteryBountyEliminationEvent event;
+    event.set_container_code(m_llTableCode);
+    for (int seat : seats) {
+        gen::KalviraMysteryBountyWinner* winner = event.add_bounty_winners();
+        winner->set_player_code(500 + seat);
+        winner->set_seat_index(seat);
+        winner->set_nickname(seat == kHeroSeat ? m_sHero : Opponent(seat));
+        SetPrize(winner->add_prize_items(), "25 EUR", "25", 2500, 1);
+    }
+    return Frame(20071, event);
 }

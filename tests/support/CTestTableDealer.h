@@ -82,6 +82,18 @@ public:
     QByteArray FreeBlindsUpdate(const std::vector<SFreeBlind>& blinds) const;
     // The used free blinds confirmed with the balance left (negative: none).
     QByteArray UsedFreeBlindsConfirmed(const std::vector<SFreeBlind>& used, long long balance) const;
+    // Mystery bounty: tiers of (id, value in hundredths of EUR, prizes left);
+    // a negative value or count is left out of the tier.
+    struct STier
+    {
+        long long id = 0;
+        long long value = 0;
+        long long left = 0;
+    };
+    QByteArray MysteryBountyPrizes(const std::vector<STier>& tiers, bool withMainPrize, bool playAnimation) const;
+    QByteArray KalviraMysteryBountyInfo(bool optedIn, bool withInfo) const;
+    // Winners by seat; each wins one 25.00 EUR prize.
+    QByteArray KalviraMysteryBountyElimination(const std::vector<int>& seats) const;
     // A jackpot of `hundredths` named "Zemra" in EUR won at this table.
     QByteArray ExternalJackpotWin(long long tournamentCode, int jackpotType, long long hundredths, bool isWinner,
                                   long long tableCode = -1) const;
