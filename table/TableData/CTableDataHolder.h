@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notifications/TableMessages/STableRecords.h"
+#include "notifications/TableMessages/TablePromotionNotifications.h"
 #include "PokerCommon/Records/SFreeBlindsData.h"
 #include "PokerCommon/Records/SMysteryBountyPrizeData.h"
 

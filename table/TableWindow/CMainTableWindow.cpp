@@ -250,7 +250,9 @@ const std::map<int, CMainTableWindow::THandler>& CMainTableWindow::Handlers()
         {60300, &CMainTableWindow::TableHandleExternalJackpotWinEvent},
         {93005, &CMainTableWindow::UpdateTableFreeBlindsEvent},
         {93006, &CMainTableWindow::UsedFreeBlindsConfirmedEvent},
+        {94101, &CMainTableWindow::TableBonusZoneResponse},
         {97100, &CMainTableWindow::TableMysteryBountyPrizeEvent},
+        {97200, &CMainTableWindow::TableGoldenCoinsStatusEvent},
     };
     return handlers;
 }

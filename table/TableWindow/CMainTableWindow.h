@@ -8,6 +8,10 @@
 
 #include <google/protobuf/message.h>
 
+namespace com::corvalde::poker::protocols::generated {
+class GrantedRewardDetails;
+}
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -131,9 +135,18 @@ private:
     TNotificationPtr TableMysteryBountyPrizeEvent(TMessagePtr message);
     TNotificationPtr TableKalviraMysteryBountyInfoEvent(TMessagePtr message);
     TNotificationPtr TableKalviraMysteryBountyEliminationEvent(TMessagePtr message);
+    // Promotions paying out at the table.
+    TNotificationPtr TableGoldenCoinsStatusEvent(TMessagePtr message);
+    TNotificationPtr TableBonusZoneResponse(TMessagePtr message);
+    bool ParseTableReward(SMissionUIRewardData& reward,
+                          const ::com::corvalde::poker::protocols::generated::GrantedRewardDetails& message) const;
     // A command notification sent as this window.
     template <class T>
-    CPokerSharedPointer<T> NewOwnCommand(EPokerNotifications id) const;
+    CPokerSharedPointer<T> NewOwnCommand(EPokerNotifications id) const
+    {
+        const SModuleIdentity* identity = GetModuleIdentity();
+        return CPokerSharedPointer<T>(T::Construct(id, identity->m_eModuleType, identity->m_ullModuleCode));
+    }
 
     static const std::map<int, THandler>& Handlers();
 

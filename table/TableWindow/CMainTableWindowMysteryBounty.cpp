@@ -30,13 +30,6 @@ SMysteryBountyPrizeData FreshTier(const gen::MysteryBountyPrizeTier& message, bo
 
 } // namespace
 
-template <class T>
-CPokerSharedPointer<T> CMainTableWindow::NewOwnCommand(EPokerNotifications id) const
-{
-    const SModuleIdentity* identity = GetModuleIdentity();
-    return CPokerSharedPointer<T>(T::Construct(id, identity->m_eModuleType, identity->m_ullModuleCode));
-}
-
 CMainTableWindow::TNotificationPtr CMainTableWindow::TableMysteryBountyPrizeEvent(TMessagePtr message)
 {
     const auto* event = ProtoMessageAs<gen::MysteryBountyPrizeEvent>(message);

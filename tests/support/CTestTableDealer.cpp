@@ -5,6 +5,8 @@
 #include "channel/action_event.pb.h"
 #include "channel/action_request.pb.h"
 #include "channel/action_response.pb.h"
+#include "channel/bonuszone/bonus_zone_response.pb.h"
+#include "channel/goldencoin/golden_coin_status_event.pb.h"
 #include "channel/buy_chips_request.pb.h"
 #include "channel/buy_chips_response.pb.h"
 #include "channel/cards_event.pb.h"
@@ -599,4 +601,46 @@ QByteArray CTestTableDealer::KalviraMysteryBountyElimination(const std::vector<i
         SetPrize(winner->add_prize_items(), "25 EUR", "25", 2500, 1);
     }
     return Frame(20071, event);
+}
+
+namespace {
+
+void SetReward(gen::GrantedRewardDetails* reward, int type, long long hundredths)
+{
+    reward->set_type(static_cast<gen::RewardType>(type));
+    SetAmount(reward->mutable_amount(), hundredths);
+    reward->set_currency("EUR");
+    reward->set_name("reward");
+}
+
+} // namespace
+
+QByteArray CTestTableDealer::GoldenCoinStatus(int status, int balance, int wonType) const
+{
+    gen::GoldenCoinStatusEvent event;
+    event.set_container_code(m_llTableCode);
+    event.set_name("Golden coins");
+    event.set_coin_status(static_cast<gen::GoldenCoinStatus>(status));
+    event.set_coin_balance(balance);
+    event.set_coin_max_count(5);
+    if (wonType >= 0)
+        SetReward(event.mutable_won_prize(), wonType, 500);
+    return Frame(97200, event);
+}
+
+QByteArray CTestTableDealer::BonusZone(int errorCode, int cards) const
+{
+    gen::BonusZoneResponse response;
+    response.set_container_code(m_llTableCode);
+    response.set_error_code(errorCode);
+    response.set_transaction_code(880);
+    response.set_display_name("Bonus zone");
+    response.set_bonus_zone_timeout(30);
+    for (int i = 1; i <= cards; ++i) {
+        gen::BonusZoneCard* card = response.add_bonus_zone_cards();
+        card->set_card_url("https://example.test/card" + std::to_string(i) + ".png");
+        card->set_is_drawn_from_pool(i == 1);
+        SetReward(card->mutable_reward(), 11, 100 * i);
+    }
+    return Frame(94101, response);
 }

@@ -94,6 +94,12 @@ public:
     QByteArray KalviraMysteryBountyInfo(bool optedIn, bool withInfo) const;
     // Winners by seat; each wins one 25.00 EUR prize.
     QByteArray KalviraMysteryBountyElimination(const std::vector<int>& seats) const;
+    // Golden coins: a status, the coins held and, when wonType is not
+    // negative, a prize of that reward type worth 5.00 EUR.
+    QByteArray GoldenCoinStatus(int status, int balance, int wonType) const;
+    // The bonus zone's cards, each with a reward of type 11 worth 1.00 EUR
+    // per card number; an error code other than 0 answers a refusal.
+    QByteArray BonusZone(int errorCode, int cards) const;
     // A jackpot of `hundredths` named "Zemra" in EUR won at this table.
     QByteArray ExternalJackpotWin(long long tournamentCode, int jackpotType, long long hundredths, bool isWinner,
                                   long long tableCode = -1) const;
