@@ -35,9 +35,7 @@ protected:
     }
     CTableUpdateFreeBlindsNotification* Update(int count)
     {
-        if (!WaitUntil([&] { return m_pArea->CountOf(534) == count; }))
-            return nullptr;
-        return As<CTableUpdateFreeBlindsNotification>(m_pArea->Last(534));
+        return NextCommand<CTableUpdateFreeBlindsNotification>(534, count);
     }
 };
 

@@ -15,14 +15,6 @@ class MysteryBountyAgainstServerTest : public CTableWindowPeerFixture
 {
 protected:
     MysteryBountyAgainstServerTest() : CTableWindowPeerFixture(kTable, {809, 811, 812}) {}
-
-    template <class TNote>
-    TNote* Next(int id, int count)
-    {
-        if (!WaitUntil([&] { return m_pArea->CountOf(id) == count; }, 10000))
-            return nullptr;
-        return As<TNote>(m_pArea->Last(id));
-    }
     bool AppliedTo(size_t count) { return WaitUntil([&] { return m_applied.Count() >= count; }, 10000); }
 };
 
@@ -36,7 +28,7 @@ TEST_F(MysteryBountyAgainstServerTest, PanelShowsEveryStoredTierMarksTheLatestAn
     EXPECT_TRUE(Store().GetMysteryBountyPhaseStarted());
 
     server.Send(m_dealer.MysteryBountyPrizes({T{1, 1000, 3}, T{2, 500, 2}}, true, true));
-    auto* first = Next<CMysteryBountyDataNotification>(809, 1);
+    auto* first = NextCommand<CMysteryBountyDataNotification>(809, 1);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetModuleIdentity()->m_ullModuleCode, static_cast<unsigned long long>(kTable));
     const SMysteryBountyData& pool = first->GetMysteryBountyData();
@@ -52,7 +44,7 @@ TEST_F(MysteryBountyAgainstServerTest, PanelShowsEveryStoredTierMarksTheLatestAn
     // One tier again with one prize fewer, and a tier with no known value:
     // all tiers shown, only those of this message marked, the unknown adds nothing.
     server.Send(m_dealer.MysteryBountyPrizes({T{2, 500, 1}, T{3, -1, -1}}, false, false));
-    auto* second = Next<CMysteryBountyDataNotification>(809, 2);
+    auto* second = NextCommand<CMysteryBountyDataNotification>(809, 2);
     ASSERT_NE(second, nullptr);
     const SMysteryBountyData& after = second->GetMysteryBountyData();
     ASSERT_EQ(after.m_vecPrizes.size(), 3u);
@@ -65,7 +57,7 @@ TEST_F(MysteryBountyAgainstServerTest, PanelShowsEveryStoredTierMarksTheLatestAn
 
     // Nothing new: the stored tiers, none marked.
     server.Send(m_dealer.MysteryBountyPrizes({}, false, false));
-    auto* third = Next<CMysteryBountyDataNotification>(809, 3);
+    auto* third = NextCommand<CMysteryBountyDataNotification>(809, 3);
     ASSERT_NE(third, nullptr);
     for (const SMysteryBountyPrizeData& tier : third->GetMysteryBountyData().m_vecPrizes)
         EXPECT_FALSE(tier.m_bLatest) << tier.m_iId;
@@ -75,20 +67,20 @@ TEST_F(MysteryBountyAgainstServerTest, LotteryBountyTermsAndWinnersArePassedOn)
 {
     ASSERT_TRUE(Open());
     server.Send(m_dealer.KalviraMysteryBountyInfo(true, false));
-    auto* bare = Next<CKalviraMysteryBountyDataNotification>(811, 1);
+    auto* bare = NextCommand<CKalviraMysteryBountyDataNotification>(811, 1);
     ASSERT_NE(bare, nullptr);
     EXPECT_TRUE(bare->GetMysteryBountyData().m_bOptedIn);
     EXPECT_FALSE(bare->GetMysteryBountyData().m_Info.m_bValid);
 
     server.Send(m_dealer.KalviraMysteryBountyInfo(false, true));
-    auto* info = Next<CKalviraMysteryBountyDataNotification>(811, 2);
+    auto* info = NextCommand<CKalviraMysteryBountyDataNotification>(811, 2);
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(info->GetMysteryBountyData().m_bOptedIn);
     EXPECT_TRUE(info->GetMysteryBountyData().m_Info.m_bPlayForMysteryBounty);
     EXPECT_EQ(info->GetMysteryBountyData().m_Info.m_iFee, 150);
 
     server.Send(m_dealer.KalviraMysteryBountyElimination({2, CTestTableDealer::kHeroSeat}));
-    auto* winners = Next<CKalviraMysteryBountyEliminationNotification>(812, 1);
+    auto* winners = NextCommand<CKalviraMysteryBountyEliminationNotification>(812, 1);
     ASSERT_NE(winners, nullptr);
     ASSERT_EQ(winners->GetWinners().size(), 2u);
     EXPECT_EQ(winners->GetWinners()[0].m_sNickname, CTestTableDealer::Opponent(2));
@@ -97,7 +89,7 @@ TEST_F(MysteryBountyAgainstServerTest, LotteryBountyTermsAndWinnersArePassedOn)
 
     // No winners still tells the panel.
     server.Send(m_dealer.KalviraMysteryBountyElimination({}));
-    auto* none = Next<CKalviraMysteryBountyEliminationNotification>(812, 2);
+    auto* none = NextCommand<CKalviraMysteryBountyEliminationNotification>(812, 2);
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(none->GetWinners().empty());
 }

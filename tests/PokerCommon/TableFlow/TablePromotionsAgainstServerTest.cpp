@@ -14,14 +14,6 @@ class TablePromotionsAgainstServerTest : public CTableWindowPeerFixture
 {
 protected:
     TablePromotionsAgainstServerTest() : CTableWindowPeerFixture(kTable, {585, 588}) {}
-
-    template <class TNote>
-    TNote* Next(int id, int count)
-    {
-        if (!WaitUntil([&] { return m_pArea->CountOf(id) == count; }, 10000))
-            return nullptr;
-        return As<TNote>(m_pArea->Last(id));
-    }
 };
 
 TEST_F(TablePromotionsAgainstServerTest, GoldenCoinStateMergesAndRemembersAChangeFromAKnownStatus)
@@ -39,7 +31,7 @@ TEST_F(TablePromotionsAgainstServerTest, GoldenCoinStateMergesAndRemembersAChang
     int count = 0;
     for (const SStep& step : steps) {
         server.Send(m_dealer.GoldenCoinStatus(step.status, step.balance, step.wonType));
-        auto* coin = Next<CGoldenCoinStatusEventNotification>(585, ++count);
+        auto* coin = NextCommand<CGoldenCoinStatusEventNotification>(585, ++count);
         ASSERT_NE(coin, nullptr) << count;
         const SGoldenCoinData& data = coin->GetGoldenCoinData();
         EXPECT_EQ(data.m_iCoinStatus, step.status) << count;
@@ -61,7 +53,7 @@ TEST_F(TablePromotionsAgainstServerTest, BonusZoneCardsOnlyFromAnAnswerWithoutEr
     server.Send(m_dealer.BonusZone(3, 2));
     server.Send(m_dealer.BonusZone(0, 3));
     ASSERT_TRUE(WaitUntil([&] { return m_applied.Count() >= before + 2; }, 10000));
-    auto* zone = Next<CBonusZoneDataNotification>(588, 1);
+    auto* zone = NextCommand<CBonusZoneDataNotification>(588, 1);
     ASSERT_NE(zone, nullptr);
     const SBonusZoneData& data = zone->GetBonusZoneData();
     EXPECT_EQ(data.m_llTransactionCode, 880);
