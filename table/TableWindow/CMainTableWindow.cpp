@@ -248,11 +248,14 @@ const std::map<int, CMainTableWindow::THandler>& CMainTableWindow::Handlers()
         {60065, &CMainTableWindow::TableHandleSelectorChangeResponse},
         {60152, &CMainTableWindow::TableHandlePSOBActionsEvent},
         {60300, &CMainTableWindow::TableHandleExternalJackpotWinEvent},
+        {90029, &CMainTableWindow::TabelPlayTableAnimationEvent},
         {93005, &CMainTableWindow::UpdateTableFreeBlindsEvent},
         {93006, &CMainTableWindow::UsedFreeBlindsConfirmedEvent},
         {94101, &CMainTableWindow::TableBonusZoneResponse},
+        {94203, &CMainTableWindow::TablePlayThrowableEvent},
         {97100, &CMainTableWindow::TableMysteryBountyPrizeEvent},
         {97200, &CMainTableWindow::TableGoldenCoinsStatusEvent},
+        {97308, &CMainTableWindow::TableHandleAnimatedMomentsEvent},
     };
     return handlers;
 }

@@ -138,6 +138,10 @@ private:
     // Promotions paying out at the table.
     TNotificationPtr TableGoldenCoinsStatusEvent(TMessagePtr message);
     TNotificationPtr TableBonusZoneResponse(TMessagePtr message);
+    // Visual extras.
+    TNotificationPtr TabelPlayTableAnimationEvent(TMessagePtr message);
+    TNotificationPtr TableHandleAnimatedMomentsEvent(TMessagePtr message);
+    TNotificationPtr TablePlayThrowableEvent(TMessagePtr message);
     bool ParseTableReward(SMissionUIRewardData& reward,
                           const ::com::corvalde::poker::protocols::generated::GrantedRewardDetails& message) const;
     // A command notification sent as this window.
