@@ -11,4 +11,7 @@ struct SMysteryBountyPrizeData
     std::string m_sCurrency;
     long long m_iTotalPlayers = 0;
     long long m_iPlayersLeft = 0;
+    bool m_bMainPrize = false;
+    // The tier came in the latest prize message of the table.
+    bool m_bLatest = false;
 };

@@ -390,6 +390,70 @@ std::vector<SFreeBlindsData> CTableDataHolder::GetFreeBlinds() const
     return m_vecFreeBlinds;
 }
 
+bool CTableDataHolder::GetFreeBlindId(long long id, SFreeBlindsData& out) const
+{
+    TLock lock(m_mutex);
+    for (const SFreeBlindsData& known : m_vecFreeBlinds)
+        if (known.m_iId == id) {
+            out = known;
+            return true;
+        }
+    return false;
+}
+
+void CTableDataHolder::GetFreeBlindsCount(int& smallBlinds, int& bigBlinds, bool inUseOnly) const
+{
+    TLock lock(m_mutex);
+    smallBlinds = 0;
+    bigBlinds = 0;
+    for (const SFreeBlindsData& blind : m_vecFreeBlinds) {
+        const bool counted = blind.m_iStatus == 2 || (!inUseOnly && blind.m_iStatus == 3);
+        if (!counted)
+            continue;
+        // A free blind for both blinds is never counted as either.
+        if (blind.m_iType == 1)
+            ++smallBlinds;
+        else if (blind.m_iType == 0)
+            ++bigBlinds;
+    }
+}
+
+void CTableDataHolder::GetInUseFreeBlinds(bool& hasSmallBlind, bool& hasBigBlind) const
+{
+    int smallBlinds = 0;
+    int bigBlinds = 0;
+    GetFreeBlindsCount(smallBlinds, bigBlinds, true);
+    hasSmallBlind = smallBlinds > 0;
+    hasBigBlind = bigBlinds > 0;
+}
+
+int CTableDataHolder::GetFreeBlindsMinPlayers() const
+{
+    TLock lock(m_mutex);
+    const SFreeBlindsData* first = nullptr;
+    for (const SFreeBlindsData& blind : m_vecFreeBlinds)
+        if ((blind.m_iStatus == 2 || blind.m_iStatus == 3) && (!first || blind.m_iId < first->m_iId))
+            first = &blind;
+    return first ? first->m_iMinPlayers : 0;
+}
+
+void CTableDataHolder::AddMysteryBountyPrize(const SMysteryBountyPrizeData& prize)
+{
+    TLock lock(m_mutex);
+    for (SMysteryBountyPrizeData& known : m_vecMysteryBountyPrizes)
+        if (known.m_iId == prize.m_iId) {
+            known = prize;
+            return;
+        }
+    m_vecMysteryBountyPrizes.push_back(prize);
+}
+
+std::vector<SMysteryBountyPrizeData> CTableDataHolder::GetMysteryBountyPrizes() const
+{
+    TLock lock(m_mutex);
+    return m_vecMysteryBountyPrizes;
+}
+
 void CTableDataHolder::PrepareAutomationGameplayData(int actionCode, const std::string& text)
 {
     TLock lock(m_mutex);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "notifications/TableMessages/STableRecords.h"
+#include "notifications/TableMessages/TablePromotionNotifications.h"
 #include "PokerCommon/Records/SFreeBlindsData.h"
+#include "PokerCommon/Records/SMysteryBountyPrizeData.h"
 
 #include <map>
 #include <mutex>
@@ -125,6 +127,18 @@ public:
 
     void AddFreeBlind(const SFreeBlindsData& blind);
     std::vector<SFreeBlindsData> GetFreeBlinds() const;
+    // A copy of the free blind of that id, when it is known.
+    bool GetFreeBlindId(long long id, SFreeBlindsData& out) const;
+    // Small (type 1) and big (type 0) free blinds in use (status 2), and
+    // also those waiting to be used (status 3) unless inUseOnly.
+    void GetFreeBlindsCount(int& smallBlinds, int& bigBlinds, bool inUseOnly) const;
+    void GetInUseFreeBlinds(bool& hasSmallBlind, bool& hasBigBlind) const;
+    // The minimum players of the lowest-id free blind in use or waiting; 0 when none.
+    int GetFreeBlindsMinPlayers() const;
+
+    // Mystery-bounty prize tiers, one per tier id, in the order first seen.
+    void AddMysteryBountyPrize(const SMysteryBountyPrizeData& prize);
+    std::vector<SMysteryBountyPrizeData> GetMysteryBountyPrizes() const;
 
     void PrepareAutomationGameplayData(int actionCode, const std::string& text);
     void ClearAutomationGameplayData();
@@ -148,5 +162,6 @@ private:
     long long m_llBuyChipsPendingChips = 0;
     bool m_bOutOfMoneyDialogOpened = false;
     std::vector<SFreeBlindsData> m_vecFreeBlinds;
+    std::vector<SMysteryBountyPrizeData> m_vecMysteryBountyPrizes;
     std::map<int, std::string> m_mapAutomationData;
 };

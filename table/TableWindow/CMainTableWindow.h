@@ -10,6 +10,10 @@
 
 #include <google/protobuf/message.h>
 
+namespace com::corvalde::poker::protocols::generated {
+class GrantedRewardDetails;
+}
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -213,6 +217,36 @@ private:
     TNotificationPtr TableHandleWaitingForNextRoundEvent(TMessagePtr message);
     TNotificationPtr TableHandleWaitingForBalancingEvent(TMessagePtr message);
     TNotificationPtr TableHandleTournamentTableCurrentRoundEvent(TMessagePtr message);
+    // Lottery sit-and-go and jackpots won at the table.
+    TNotificationPtr TableHandleKalviraRespinStatusEvent(TMessagePtr message);
+    TNotificationPtr TableHandleTournamentSrjPrizeEvent(TMessagePtr message);
+    TNotificationPtr TableHandleExternalJackpotWinEvent(TMessagePtr message);
+    // Free blinds.
+    TNotificationPtr UpdateTableFreeBlindsEvent(TMessagePtr message);
+    TNotificationPtr UsedFreeBlindsConfirmedEvent(TMessagePtr message);
+    // Tells the seats the free-blinds counts after the server's update; only
+    // while the player has a seat.
+    void UpdateFreeBlinds(int newSmall, int newBig, bool smallChanged, bool bigChanged);
+    // Mystery bounty.
+    TNotificationPtr TableMysteryBountyPrizeEvent(TMessagePtr message);
+    TNotificationPtr TableKalviraMysteryBountyInfoEvent(TMessagePtr message);
+    TNotificationPtr TableKalviraMysteryBountyEliminationEvent(TMessagePtr message);
+    // Promotions paying out at the table.
+    TNotificationPtr TableGoldenCoinsStatusEvent(TMessagePtr message);
+    TNotificationPtr TableBonusZoneResponse(TMessagePtr message);
+    // Visual extras.
+    TNotificationPtr TabelPlayTableAnimationEvent(TMessagePtr message);
+    TNotificationPtr TableHandleAnimatedMomentsEvent(TMessagePtr message);
+    TNotificationPtr TablePlayThrowableEvent(TMessagePtr message);
+    bool ParseTableReward(SMissionUIRewardData& reward,
+                          const ::com::corvalde::poker::protocols::generated::GrantedRewardDetails& message) const;
+    // A command notification sent as this window.
+    template <class T>
+    CPokerSharedPointer<T> NewOwnCommand(EPokerNotifications id) const
+    {
+        const SModuleIdentity* identity = GetModuleIdentity();
+        return CPokerSharedPointer<T>(T::Construct(id, identity->m_eModuleType, identity->m_ullModuleCode));
+    }
 
     static const std::map<int, THandler>& Handlers();
     static TChildFactory FindChildFactory(EPokerModules type);

@@ -189,13 +189,15 @@ void CMainTableWindow::ReadData(TCommPtr p)
         return;
     }
     if (auto* balance = dynamic_cast<CPokerTableBalanceReadData*>(p.get())) {
-        balance->SetFunTable(m_DataHolder.GetIsFunTable());
-        balance->SetCurrentChips(m_DataHolder.GetPlayerChips());
-        balance->SetCurrency(m_DataHolder.GetCurrency());
-        balance->SetCurrencyRate(m_DataHolder.GetCurrencyRate());
-        balance->SetTournamentTable(m_DataHolder.GetTournamentCode() != -1);
-        balance->SetTicketId(m_DataHolder.GetTicketId());
-        balance->SetSessionCode(m_DataHolder.GetSessionCode());
+        // One copy of the store, so the answer never mixes two moments.
+        const STableDataSnapshot snapshot = m_DataHolder.Snapshot();
+        balance->SetFunTable(snapshot.fields.m_FunTable);
+        balance->SetCurrentChips(snapshot.fields.m_PlayerChips);
+        balance->SetCurrency(snapshot.fields.m_Currency);
+        balance->SetCurrencyRate(snapshot.fields.m_CurrencyRate);
+        balance->SetTournamentTable(snapshot.fields.m_TournamentCode != -1);
+        balance->SetTicketId(snapshot.fields.m_TicketId);
+        balance->SetSessionCode(snapshot.fields.m_SessionCode);
         return;
     }
     if (auto* focus = dynamic_cast<CPokerReadActiveFocusTableData*>(p.get())) {

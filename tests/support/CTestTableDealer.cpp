@@ -5,12 +5,22 @@
 #include "channel/action_event.pb.h"
 #include "channel/action_request.pb.h"
 #include "channel/action_response.pb.h"
+#include "channel/bonuszone/bonus_zone_response.pb.h"
+#include "channel/goldencoin/golden_coin_status_event.pb.h"
 #include "channel/buy_chips_request.pb.h"
 #include "channel/buy_chips_response.pb.h"
 #include "channel/cards_event.pb.h"
 #include "channel/end_hand_for_hand_event.pb.h"
+#include "channel/external_jackpot_win_event.pb.h"
+#include "channel/respin/kalvira_respin_status_event.pb.h"
+#include "channel/tournament_srj_prize_event.pb.h"
 #include "channel/finish_event.pb.h"
+#include "channel/freeblinds/update_table_free_blinds_balance_event.pb.h"
+#include "channel/freeblinds/used_free_blind_confirmed_event.pb.h"
 #include "channel/input_event.pb.h"
+#include "channel/kalviramysterybounty/kalvira_mystery_bounty_elimination_event.pb.h"
+#include "channel/kalviramysterybounty/kalvira_mystery_bounty_info_event.pb.h"
+#include "channel/mysterybounty/mystery_bounty_prize_event.pb.h"
 #include "channel/join_table_request.pb.h"
 #include "channel/join_table_response.pb.h"
 #include "channel/leave_table_request.pb.h"
@@ -412,4 +422,225 @@ QByteArray CTestTableDealer::BreakWaitingForTables(long long tournamentCode, boo
     event.add_table_codes(m_llTableCode);
     event.set_waiting_other_tables_to_finish_hand(waitingForHands);
     return Frame(20032, event);
+}
+
+namespace {
+
+void SetPrize(gen::PrizeItem* item, const std::string& text, const std::string& shortText, long long hundredths,
+              int type)
+{
+    item->set_string_value(text);
+    item->set_string_short_value(shortText);
+    if (hundredths >= 0) {
+        SetAmount(item->mutable_numeric_value(), hundredths);
+        item->set_currency("EUR");
+    }
+    item->set_prize_type(type);
+}
+
+} // namespace
+
+QByteArray CTestTableDealer::KalviraPrize(long long tournamentCode, long long createdMs, long long thinkEndMs) const
+{
+    return TestFrames::Frame(20050, QByteArray::fromStdString(KalviraPrizeBody(tournamentCode, createdMs, thinkEndMs)));
+}
+
+std::string CTestTableDealer::KalviraPrizeBody(long long tournamentCode, long long createdMs, long long thinkEndMs) const
+{
+    gen::TournamentSRJPrizeEvent event;
+    event.set_container_code(tournamentCode);
+    event.set_table_code(m_llTableCode);
+    SetAmount(event.mutable_win_amount(), 50000);
+    event.set_currency("USD");
+    event.set_show_animation(true);
+    SetAmount(event.add_split_prize_config(), 30000);
+    SetAmount(event.add_split_prize_config(), 20000);
+    SetPrize(event.add_prize_items(), "10 EUR", "10", 1000, 1);
+    SetPrize(event.add_prize_items(), "500 EUR", "500", 50000, 1);
+    SetPrize(event.add_prize_items(), "Ticket", "T", -1, 5);
+    SetPrize(event.mutable_winning_prize(), "500 EUR", "500", 50000, 1);
+    if (createdMs >= 0)
+        event.set_create_time_stamp(createdMs);
+    event.set_is_respin_available(true);
+    if (thinkEndMs >= 0)
+        event.set_time_to_think_end_timestamp(thinkEndMs);
+    SetPrize(event.add_drawn_prizes(), "10 EUR", "10", 1000, 1);
+    gen::PrizesForPlace* first = event.add_split_prizes_by_place();
+    first->set_place(1);
+    SetPrize(first->add_prizes(), "300 EUR", "300", 30000, 1);
+    gen::PrizesForPlace* none = event.add_split_prizes_by_place();
+    none->set_place(0);
+    SetPrize(none->add_prizes(), "0 EUR", "0", 0, 1);
+    event.set_multiply_stack_on_respin(true);
+    SetAmount(event.mutable_chips_to_multiply_stack_with(), 150000);
+    std::string bytes;
+    event.SerializePartialToString(&bytes);
+    return bytes;
+}
+
+QByteArray CTestTableDealer::RespinStatus(int status, const std::vector<SRespinVoter>& voters) const
+{
+    gen::KalviraRespinStatusEvent event;
+    event.set_container_code(m_llTableCode);
+    event.set_status(static_cast<gen::KalviraRespinStatus>(status));
+    for (const SRespinVoter& voter : voters) {
+        gen::KalviraRespinPlayer* player = event.add_respin_players();
+        player->set_player_code(voter.playerCode);
+        player->set_seat_index(voter.seat);
+        player->set_player_choice(static_cast<gen::KalviraRespinPlayerChoiceType>(voter.choice));
+    }
+    return Frame(10095, event);
+}
+
+QByteArray CTestTableDealer::ExternalJackpotWin(long long tournamentCode, int jackpotType, long long hundredths,
+                                                bool isWinner, long long tableCode) const
+{
+    gen::ExternalJackpotWinEvent event;
+    event.set_container_code(tournamentCode);
+    event.set_table_code(tableCode < 0 ? m_llTableCode : tableCode);
+    gen::JackpotDetailedInfo* details = event.mutable_jackpot_details();
+    details->set_order(1);
+    SetAmount(details->mutable_amount(), hundredths);
+    details->set_name("Zemra");
+    details->set_currency("EUR");
+    details->set_jackpot_type(static_cast<gen::JackpotType>(jackpotType));
+    event.set_winning_player(isWinner ? m_sHero : Opponent(2));
+    event.set_game_play_start_time(1700000000);
+    event.set_is_winner(isWinner);
+    return Frame(60300, event);
+}
+
+namespace {
+
+void SetFreeBlind(gen::FreeBlind* target, const CTestTableDealer::SFreeBlind& blind)
+{
+    target->set_id(blind.id);
+    target->set_type(static_cast<gen::FreeBlindsType>(blind.type));
+    target->set_status(static_cast<gen::FreeBlindsStatus>(blind.status));
+    SetAmount(target->mutable_value(), blind.value);
+    target->set_currency("EUR");
+    target->set_min_players(blind.minPlayers);
+}
+
+} // namespace
+
+QByteArray CTestTableDealer::FreeBlindsUpdate(const std::vector<SFreeBlind>& blinds) const
+{
+    gen::UpdateTableFreeBlindsBalanceEvent event;
+    event.set_container_code(m_llTableCode);
+    for (const SFreeBlind& blind : blinds)
+        SetFreeBlind(event.add_free_blinds(), blind);
+    return Frame(93005, event);
+}
+
+QByteArray CTestTableDealer::UsedFreeBlindsConfirmed(const std::vector<SFreeBlind>& used, long long balance) const
+{
+    gen::UsedFreeBlindConfirmedEvent event;
+    event.set_container_code(m_llTableCode);
+    for (const SFreeBlind& blind : used)
+        SetFreeBlind(event.add_used_free_blinds(), blind);
+    if (balance >= 0)
+        SetAmount(event.mutable_balance(), balance);
+    return Frame(93006, event);
+}
+
+namespace {
+
+void SetTier(gen::MysteryBountyPrizeTier* target, const CTestTableDealer::STier& tier)
+{
+    target->set_id(tier.id);
+    if (tier.value >= 0)
+        SetAmount(target->mutable_prize_value(), tier.value);
+    target->set_currency("EUR");
+    target->set_prize_type(1);
+    target->set_total_players(10);
+    if (tier.left >= 0)
+        target->set_players_left(tier.left);
+}
+
+} // namespace
+
+QByteArray CTestTableDealer::MysteryBountyPrizes(const std::vector<STier>& tiers, bool withMainPrize,
+                                                 bool playAnimation) const
+{
+    gen::MysteryBountyPrizeEvent event;
+    event.set_container_code(m_llTableCode);
+    for (size_t i = 0; i < tiers.size(); ++i) {
+        if (i == 0 && withMainPrize)
+            SetTier(event.mutable_main_prize(), tiers[i]);
+        else
+            SetTier(event.add_tiers(), tiers[i]);
+    }
+    event.set_play_animation(playAnimation);
+    return Frame(97100, event);
+}
+
+QByteArray CTestTableDealer::KalviraMysteryBountyInfo(bool optedIn, bool withInfo) const
+{
+    gen::KalviraMysteryBountyInfoEvent event;
+    event.set_container_code(m_llTableCode);
+    event.set_is_opted_in(optedIn);
+    if (withInfo) {
+        gen::KalviraMysteryBountyInfo* info = event.mutable_kalvira_mystery_bounty_info();
+        info->set_play_for_mystery_bounty(true);
+        info->set_terms_and_conditions_url("https://example.test/terms");
+        SetAmount(info->mutable_kmb_fee(), 150);
+    }
+    return Frame(20070, event);
+}
+
+QByteArray CTestTableDealer::KalviraMysteryBountyElimination(const std::vector<int>& seats) const
+{
+    gen::KalviraMysteryBountyEliminationEvent event;
+    event.set_container_code(m_llTableCode);
+    for (int seat : seats) {
+        gen::KalviraMysteryBountyWinner* winner = event.add_bounty_winners();
+        winner->set_player_code(500 + seat);
+        winner->set_seat_index(seat);
+        winner->set_nickname(seat == kHeroSeat ? m_sHero : Opponent(seat));
+        SetPrize(winner->add_prize_items(), "25 EUR", "25", 2500, 1);
+    }
+    return Frame(20071, event);
+}
+
+namespace {
+
+void SetReward(gen::GrantedRewardDetails* reward, int type, long long hundredths)
+{
+    reward->set_type(static_cast<gen::RewardType>(type));
+    SetAmount(reward->mutable_amount(), hundredths);
+    reward->set_currency("EUR");
+    reward->set_name("reward");
+}
+
+} // namespace
+
+QByteArray CTestTableDealer::GoldenCoinStatus(int status, int balance, int wonType) const
+{
+    gen::GoldenCoinStatusEvent event;
+    event.set_container_code(m_llTableCode);
+    event.set_name("Golden coins");
+    event.set_coin_status(static_cast<gen::GoldenCoinStatus>(status));
+    event.set_coin_balance(balance);
+    event.set_coin_max_count(5);
+    if (wonType >= 0)
+        SetReward(event.mutable_won_prize(), wonType, 500);
+    return Frame(97200, event);
+}
+
+QByteArray CTestTableDealer::BonusZone(int errorCode, int cards) const
+{
+    gen::BonusZoneResponse response;
+    response.set_container_code(m_llTableCode);
+    response.set_error_code(errorCode);
+    response.set_transaction_code(880);
+    response.set_display_name("Bonus zone");
+    response.set_bonus_zone_timeout(30);
+    for (int i = 1; i <= cards; ++i) {
+        gen::BonusZoneCard* card = response.add_bonus_zone_cards();
+        card->set_card_url("https://example.test/card" + std::to_string(i) + ".png");
+        card->set_is_drawn_from_pool(i == 1);
+        SetReward(card->mutable_reward(), 11, 100 * i);
+    }
+    return Frame(94101, response);
 }

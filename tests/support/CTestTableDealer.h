@@ -57,6 +57,53 @@ public:
     QByteArray BreakWaitingForTables(long long tournamentCode, bool waitingForHands) const;
     QByteArray Start(long long handId, int dealer) const;
 
+    // Lottery sit-and-go messages. The drawn prize: 500.00 EUR won, a reel of
+    // 10.00 EUR, 500.00 EUR and a ticket, split 300.00/200.00; a negative
+    // time is left out of the message.
+    QByteArray KalviraPrize(long long tournamentCode, long long createdMs, long long thinkEndMs) const;
+    std::string KalviraPrizeBody(long long tournamentCode, long long createdMs, long long thinkEndMs) const;
+    struct SRespinVoter
+    {
+        long long playerCode = 0;
+        int seat = 0;
+        int choice = 0;
+    };
+    QByteArray RespinStatus(int status, const std::vector<SRespinVoter>& voters) const;
+    // Free blinds of the player: id, type (0 big, 1 small, 2 both), status
+    // (2 in use, 3 waiting, ...), value in hundredths of EUR.
+    struct SFreeBlind
+    {
+        long long id = 0;
+        int type = 0;
+        int status = 0;
+        long long value = 0;
+        int minPlayers = 0;
+    };
+    QByteArray FreeBlindsUpdate(const std::vector<SFreeBlind>& blinds) const;
+    // The used free blinds confirmed with the balance left (negative: none).
+    QByteArray UsedFreeBlindsConfirmed(const std::vector<SFreeBlind>& used, long long balance) const;
+    // Mystery bounty: tiers of (id, value in hundredths of EUR, prizes left);
+    // a negative value or count is left out of the tier.
+    struct STier
+    {
+        long long id = 0;
+        long long value = 0;
+        long long left = 0;
+    };
+    QByteArray MysteryBountyPrizes(const std::vector<STier>& tiers, bool withMainPrize, bool playAnimation) const;
+    QByteArray KalviraMysteryBountyInfo(bool optedIn, bool withInfo) const;
+    // Winners by seat; each wins one 25.00 EUR prize.
+    QByteArray KalviraMysteryBountyElimination(const std::vector<int>& seats) const;
+    // Golden coins: a status, the coins held and, when wonType is not
+    // negative, a prize of that reward type worth 5.00 EUR.
+    QByteArray GoldenCoinStatus(int status, int balance, int wonType) const;
+    // The bonus zone's cards, each with a reward of type 11 worth 1.00 EUR
+    // per card number; an error code other than 0 answers a refusal.
+    QByteArray BonusZone(int errorCode, int cards) const;
+    // A jackpot of `hundredths` named "Zemra" in EUR won at this table.
+    QByteArray ExternalJackpotWin(long long tournamentCode, int jackpotType, long long hundredths, bool isWinner,
+                                  long long tableCode = -1) const;
+
     // Frames the client sent for this table, counted by class id.
     static int CountOf(const CTestGameServer& server, int classId);
 

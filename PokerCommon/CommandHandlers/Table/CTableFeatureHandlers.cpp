@@ -23,6 +23,7 @@
 #include "channel/auto/set_auto_top_up_settings_response.pb.h"
 #include "channel/chat_event.pb.h"
 #include "channel/external_jackpot_mini_game_ready_response.pb.h"
+#include "channel/external_jackpot_win_event.pb.h"
 #include "channel/freeblinds/subscribe_free_blinds_response.pb.h"
 #include "channel/freeblinds/unsubscribe_free_blinds_response.pb.h"
 #include "channel/general_table_message_event.pb.h"
@@ -157,6 +158,56 @@ long long CExternalJackpotMinigameReadyResponseHandler::HandleToTable(TMessage m
     if (response->has_table_code() && central->CheckIfModulExist(EPM_CASH_TABLE, response->table_code()))
         return response->table_code();
     return -1;
+}
+
+namespace {
+constexpr int kTableJackpotType = 7;
+constexpr int kSeriesJackpotType = 8;
+} // namespace
+
+long long CExternalJackpotWinEventHandler::HandleToTable(TMessage message)
+{
+    const auto* event = ProtoMessageAs<gen::ExternalJackpotWinEvent>(message);
+    CCommonHandler* central = Central();
+    if (!event || !central || !event->has_jackpot_details() || !event->has_table_code())
+        return -1;
+    const gen::JackpotDetailedInfo& details = event->jackpot_details();
+    if (details.has_jackpot_type()) {
+        const int type = static_cast<int>(details.jackpot_type());
+        if (type == kSeriesJackpotType) {
+            if (event->has_is_winner() && !event->is_winner())
+                // The win toast for another player's series jackpot belongs to
+                // the promotions' toasts, which this client does not show yet.
+                Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s : Series jackpot won by another player at table %lld\n",
+                    "HandleToTable", static_cast<long long>(event->table_code()));
+            return -1;
+        }
+        if (type == kTableJackpotType && central->CheckIfModulExist(EPM_CASH_TABLE, event->table_code()))
+            return event->table_code();
+    }
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s : Not a valid ZEMRA table win event!\n", "HandleToTable");
+    return -1;
+}
+
+void CExternalJackpotWinEventHandler::Handle(TMessage message)
+{
+    const auto* event = ProtoMessageAs<gen::ExternalJackpotWinEvent>(message);
+    if (!event)
+        return;
+    if (event->has_table_code())
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s : Received event for table: %s !\n", "Handle",
+            std::to_string(event->table_code()).c_str());
+    if (!event->has_jackpot_details())
+        return;
+    const gen::JackpotDetailedInfo& details = event->jackpot_details();
+    if (!details.has_jackpot_type() || static_cast<int>(details.jackpot_type()) != kSeriesJackpotType) {
+        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s : Jackpot win event is not a Vallorin Series one. \n", "Handle");
+        return;
+    }
+    // The series jackpot's win animation lives in the main lobby, which has
+    // no such animation yet: the win is only logged.
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_WRN, "%s : Series jackpot win not shown: no win animation in this client\n",
+        "Handle");
 }
 
 void CSetAutoTopUpSettingsResponseHandler::Handle(TMessage message)

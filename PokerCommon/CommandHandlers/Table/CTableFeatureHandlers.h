@@ -32,6 +32,15 @@ public:
     long long HandleToTable(CPokerSharedPointer<CProtoLayerCommon> message) override;
 };
 
+// ExternalJackpotWinEvent (60300): a lottery jackpot won at a table goes to
+// that table's window; the Vallorin Series jackpot (type 8) is the lobby's.
+class CExternalJackpotWinEventHandler : public CPokerBaseCommandHandler
+{
+public:
+    void Handle(CPokerSharedPointer<CProtoLayerCommon> message) override;
+    long long HandleToTable(CPokerSharedPointer<CProtoLayerCommon> message) override;
+};
+
 // SetAutoTopUpSettingsResponse (73002): a refused setting is shown at its table.
 class CSetAutoTopUpSettingsResponseHandler : public CPokerBaseCommandHandler
 {

@@ -54,6 +54,15 @@ protected:
     }
 
     CTableDataHolder& Store() { return m_pWindow->GetDataHolder(); }
+    // The recorded command of that id once `count` of them arrived; null
+    // when they do not arrive.
+    template <class TNote>
+    TNote* NextCommand(int id, int count)
+    {
+        if (!WaitUntil([&] { return m_pArea->CountOf(id) == count; }, 10000))
+            return nullptr;
+        return As<TNote>(m_pArea->Last(id));
+    }
 
     long long m_llTable;
     CTestTableDealer m_dealer;
