@@ -19,6 +19,7 @@
 #include "PokerCommon/CentralHandler/ENotificationToModule.h"
 #include "PokerCommon/CentralHandler/SCommonErrorDialogData.h"
 #include "PokerCommon/CentralHandler/SessionFlowData.h"
+#include "PokerCommon/CentralHandler/CCommonHandlerUrlsHost.h"
 #include "PokerCommon/Records/STrackabilityEventData.h"
 #include "PokerCommon/DataStore/CConnectionHealthData.h"
 #include "PokerCommon/GamesTab/EGamePropertiesAttr.h"
@@ -228,6 +229,21 @@ public:
     // Sends a client debug text to the game server; false while there is no
     // server connection to carry it.
     bool SendDebugToServer(const std::string& text);
+
+    // ---- URL ids and temporary tokens (CCommonHandlerUrlRequests.cpp) -----
+    // Asks the server for the URLs of the ids; an empty set sends nothing.
+    // The request is counted as outstanding only when it was queued.
+    bool SendUrlIds(const std::set<std::string>& ids, const std::string& requestId);
+    // Adds the prefixed form of every given id (when the prefix is not
+    // empty) and asks for all of them.
+    bool SendUrlIdsWithPrefix(std::set<std::string>& ids, const std::string& prefix, const std::string& requestId);
+    bool SendTempTokenRequest(const std::string& serviceType, const std::string& systemId,
+                              const std::string& requestData, const std::string& urlId, const std::string& requestId);
+    // "<url id>;<request data>:<n>", n counting the token requests of the URL id.
+    std::string GetNextTemptokenRequestId(const std::string& urlId, const std::string& requestData);
+    void RemoveUrlIDRequestedTemptokens(const std::string& urlId);
+    void SendDataUrlIds(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataTempToken(CPokerSharedPointer<RIraviShareCommunication> p);
 
     // ---- server side: server thread, intake, routing, forwarding ----------
     // (CCommonHandlerServer.cpp, CCommonHandlerRouting.cpp, CCommonHandlerForwarding.cpp)
@@ -803,6 +819,8 @@ private:
     static CCommonHandler* s_pInstance;
 
     QApplication* m_pCoreApp = nullptr;
+    // Before the store: the store's URL handler points to it.
+    CCommonHandlerUrlsHost m_UrlsHost{*this};
     CPokerDataHolder m_DataHolder;
 
     CPokerModulesHolder m_ModulesHolder;
@@ -875,6 +893,8 @@ private:
     std::atomic<long long> m_llWLRequestCounter{0};
     std::atomic<long long> m_llHtcmdRequestCounter{0};
     std::atomic<long long> m_llTemptokenRequestCounter{0};
+    std::mutex m_temptokenCountsMutex;
+    std::map<std::string, long long> m_mapTemptokenRequestCounts;
     std::atomic<int> m_iLastConnectedSequence{-1};
     std::atomic<RIraviServerConnection*> m_pServerConnection{nullptr};
     TCommandHandlers m_mapCommandHandlers;

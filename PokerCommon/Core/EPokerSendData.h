@@ -10,6 +10,9 @@ enum EPokerSendData : int32_t
     EPSD_POKER_LOGIN = 1,
     EPSD_ACTIVATE_TIMEBANK = 9,
     EPSD_AUTHORIZE = 11,
+    // account, lobby and promotions
+    EPSD_URL_IDS = 5,
+    EPSD_TEMP_TOKEN = 26,
     // table entry, seating and play
     EPSD_JOIN_TABLE = 37,
     EPSD_LEAVE_TABLE = 38,

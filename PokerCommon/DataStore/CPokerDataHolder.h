@@ -864,7 +864,7 @@ private:
     // closed tables, log-in/out messages, tournament open tables
     std::set<long long> m_setClosedTables;
     CLogInOutMessagesData m_LogInOutMessagesData;
-    CSessionStateData m_SessionState;
+    CSessionStateData m_SessionState{m_UrlsHandler};
     CConnectionHealthData m_ConnectionHealth;
     // money in play: tickets, quick deposit, external balance, selected view
     std::map<long long, CPokerSharedPointer<STicketData>> m_mapTickets;
