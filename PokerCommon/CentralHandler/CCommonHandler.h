@@ -24,6 +24,7 @@
 #include "PokerCommon/DataStore/CConnectionHealthData.h"
 #include "PokerCommon/GamesTab/EGamePropertiesAttr.h"
 #include "PokerCommon/Positioner/CTablePositioner.h"
+#include "protocol/publisher/PublisherMessages.h"
 
 #include <QString>
 #include <QStringList>
@@ -89,6 +90,9 @@ struct STicketsShowData;
 
 // The central handler: root of the module tree and owner of the data store,
 // the client queue and its thread. A process holds one, made by GetInstance.
+// The quick-join record the games tab and the session flow fill.
+using SQuickJoinRequestData = PublisherMessages::SQuickJoinValues;
+
 class CCommonHandler : public RIraviObject, public RIraviCommandObject
 {
 public:
@@ -539,6 +543,18 @@ public:
     bool SendUseTimeBankRequest(long long tableCode, int actionNumber);
     bool SendUnsubscribeContainerRequest(const std::set<long long>& codes, int containerType,
                                          const std::string& requestId);
+    // Tournament, favourites and quick-join builders (CCommonHandlerLobbyRequests.cpp).
+    // methods: ERegistrationMethod values, -1 for an entry without a method.
+    bool SendTournamentRegisterRequest(long long tournamentCode, const std::vector<int>& methods, long long tokenCode,
+                                       const std::string& password, long long trackingEventId);
+    bool SendSubscribeSatellitesGridRequest(long long tournamentCode);
+    bool SendAddFavoritesGameRequest(long long gameCode, EContainerType containerType);
+    bool SendRemoveFavoritesGameRequest(long long gameCode, EContainerType containerType);
+    // subContainerType: 1 cash, 2 sit-and-go, 3 fast-fold, 4 scheduled, -1 none.
+    bool SendTableQuickJoinRequest(const SQuickJoinRequestData& data, int subContainerType, bool includeBalance);
+    // The common group of a tournament (container 7) or cash table (5) in
+    // the store; -1 for other containers or an unknown game.
+    long long GetGameCommonGroup(long long gameCode, EContainerType containerType);
     // Moves the focus among the open tables after the player acted at one.
     void ActionRequestTablesAutoFocus(long long tableCode);
 

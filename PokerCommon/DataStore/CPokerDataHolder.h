@@ -645,6 +645,9 @@ public:
         return it == m_mapTickets.end() ? CPokerSharedPointer<STicketData>() : it->second;
     }
     int GetTicketsCount() const { return int(m_mapTickets.size()); }
+    // The largest ticket value in the player's money: current amount over
+    // the ticket's rate (0 counts as 1), rounded up; 0 without tickets.
+    long long GetMaxTicketsBalance() const;
     void ClearTickets() { m_mapTickets.clear(); }
     // Quick deposit: the server's configuration and the last state sent.
     long long GetQDTreshHold() const { return m_llQDTreshHold; }

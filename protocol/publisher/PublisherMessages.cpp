@@ -301,10 +301,17 @@ void FillContainerLookoutByFilterRequest(gen::ContainerLookoutByFilterRequest& r
     request.set_node_id(nodeId);
 }
 
+bool IsPlainFilterText(const std::string& text)
+{
+    return text.find_first_of("'\"\\%_") == std::string::npos;
+}
+
 std::string PremiumTablesOrderStatement(const std::vector<std::string>& entries)
 {
     std::string statement;
     for (const std::string& entry : entries) {
+        if (entry.empty() || !IsPlainFilterText(entry))
+            continue;
         if (!statement.empty())
             statement += " or ";
         statement += "@table_name@ like '%" + entry + "%'";

@@ -99,7 +99,11 @@ void FillContainerLookoutByFilterRequest(gen::ContainerLookoutByFilterRequest& r
                                          const std::string& requestId, int nodeId,
                                          const std::string& expression, bool fun);
 
+// True when the text can stand inside a quoted filter literal as it is: no
+// quote, backslash or wildcard that would change what the expression matches.
+bool IsPlainFilterText(const std::string& text);
 // One text match per premium entry, joined with " or "; "" for no entries.
+// Entries that are not plain filter text are left out.
 std::string PremiumTablesOrderStatement(const std::vector<std::string>& entries);
 // A currency-unit amount of a filter expression from hundredths: 1250 -> "12.500000".
 std::string FilterAmountText(std::int64_t hundredths);

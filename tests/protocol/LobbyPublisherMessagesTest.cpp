@@ -299,6 +299,10 @@ TEST(LobbyPublisherSchemas, FilterTextsAndOrderStatement)
     EXPECT_EQ(pm::PremiumTablesOrderStatement({}), "");
     EXPECT_EQ(pm::PremiumTablesOrderStatement({"Gold", "VIP"}),
               "@table_name@ like '%Gold%' or @table_name@ like '%VIP%'");
+    // A name that would close the literal or widen the match is left out.
+    EXPECT_EQ(pm::PremiumTablesOrderStatement({"Gold", "x' or '1'='1", "50%", "a_b", "back\\slash", "", "VIP"}),
+              "@table_name@ like '%Gold%' or @table_name@ like '%VIP%'");
+    EXPECT_EQ(pm::PremiumTablesOrderStatement({"x'"}), "");
 }
 
 TEST(LobbyPublisherSchemas, SearchFromTheGamesTab)
