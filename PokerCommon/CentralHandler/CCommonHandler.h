@@ -21,6 +21,7 @@
 #include "PokerCommon/CentralHandler/SessionFlowData.h"
 #include "PokerCommon/CentralHandler/CCommonHandlerUrlsHost.h"
 #include "PokerCommon/Records/STrackabilityEventData.h"
+#include "PokerCommon/Records/SNotificationData.h"
 #include "PokerCommon/DataStore/CConnectionHealthData.h"
 #include "PokerCommon/GamesTab/EGamePropertiesAttr.h"
 #include "PokerCommon/Positioner/CTablePositioner.h"
@@ -243,11 +244,43 @@ public:
     bool SendUrlIdsWithPrefix(std::set<std::string>& ids, const std::string& prefix, const std::string& requestId);
     bool SendTempTokenRequest(const std::string& serviceType, const std::string& systemId,
                               const std::string& requestData, const std::string& urlId, const std::string& requestId);
+    // ---- account, notification and report builders (CCommonHandlerAccountBuilders.cpp)
+    // repeatOnTimer: the message is also sent again every 5 s until the
+    // timer job of its class id is removed; the result is then the job's.
+    bool SendPromoLevelMessagesRequest(int reason, bool repeatOnTimer);
+    bool SendBonusListRequest(bool historyOnly, bool repeatOnTimer);
+    void SendUnsubscribeNotificationsRequest();
+    void HandleSendNotificationsSeenRequest(const SSeenNotificationsData& seen);
+    bool SendReorderBonusRequest(long long bonusCode, long long issueDateSeconds, long long priority);
+    bool SendSideGameAllowedRequest(const std::string& gameCode);
+    bool SendInboxMessagesRequest(long long targetDate, int maxCount);
+    bool SendInactiveTokenRequest();
+    bool SendInboxMessagesDeleteRequest(long long messageId, long long createDate);
+    void SendLoginDebugInfo(const std::string& component, const std::string& message);
+    bool SendRGamingSessionRequest(bool cashTable, long long gameCode, bool extend, int minutes, long long sessionCode);
+    bool SendClientActionRequest(int action);
+    bool SendRgConfirmPendingDepositLimitsRequest(int action);
+    bool SendVqsDialogRequest(const std::string& dialogId, bool accept);
     // "<url id>;<request data>:<n>", n counting the token requests of the URL id.
     std::string GetNextTemptokenRequestId(const std::string& urlId, const std::string& requestData);
     void RemoveUrlIDRequestedTemptokens(const std::string& urlId);
     void SendDataUrlIds(CPokerSharedPointer<RIraviShareCommunication> p);
     void SendDataTempToken(CPokerSharedPointer<RIraviShareCommunication> p);
+    // Send-data rows of the account, lobby and promotion screens
+    // (CCommonHandlerAccountRequests.cpp, CCommonHandlerSessionSendData.cpp).
+    void SendDataVip(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataBonus(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendChangeNicknameRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataClientAskRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataActiveBonusRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataSideGameAllowedRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataInactiveTokenRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendSubscribeFreeBlindsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendUnsubscribeFreeBlindsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendFavoritesGameListRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataAddFavorites(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataRemoveFavorites(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendNotificationsSeenRequest(CPokerSharedPointer<RIraviShareCommunication> p);
 
     // ---- server side: server thread, intake, routing, forwarding ----------
     // (CCommonHandlerServer.cpp, CCommonHandlerRouting.cpp, CCommonHandlerForwarding.cpp)

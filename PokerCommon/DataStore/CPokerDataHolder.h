@@ -685,6 +685,9 @@ public:
     void CreateFreeBlind(const SFreeBlindsData& blind) { m_mapFreeBlinds[blind.m_iId] = blind; }
     const std::map<long long, SFreeBlindsData>& GetFreeBlinds() const { return m_mapFreeBlinds; }
     void ClearFreeBlinds() { m_mapFreeBlinds.clear(); }
+    // The bonus screen shows its history too: a bonus list request asks for both.
+    bool GetShowMoreButtonPressed() const { return m_bShowMoreButtonPressed; }
+    void SetShowMoreButtonPressed(bool pressed) { m_bShowMoreButtonPressed = pressed; }
     // Hands the player has played, as the server last counted them.
     void SetHandsPlayed(int hands) { m_iHandsPlayed = hands; }
     int GetHandsPlayed() const { return m_iHandsPlayed; }
@@ -868,6 +871,7 @@ private:
     std::set<long long> m_setClosedTables;
     CLogInOutMessagesData m_LogInOutMessagesData;
     CSessionStateData m_SessionState{m_UrlsHandler};
+    bool m_bShowMoreButtonPressed = false;
     CConnectionHealthData m_ConnectionHealth;
     // money in play: tickets, quick deposit, external balance, selected view
     std::map<long long, CPokerSharedPointer<STicketData>> m_mapTickets;
