@@ -266,6 +266,14 @@ public:
     void RemoveUrlIDRequestedTemptokens(const std::string& urlId);
     void SendDataUrlIds(CPokerSharedPointer<RIraviShareCommunication> p);
     void SendDataTempToken(CPokerSharedPointer<RIraviShareCommunication> p);
+    // Send-data rows of tournament requests (CCommonHandlerTournamentRequests.cpp).
+    void SendCompletedTournamentsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendTokensAllTournamentLookoutRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendTournamentUnregisterRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendTournamentRematchRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDealChoiceRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataSubscribeSatellitesGridReguest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendSubscribeFlightsGridRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     // Send-data rows of the account, lobby and promotion screens
     // (CCommonHandlerAccountRequests.cpp, CCommonHandlerSessionSendData.cpp).
     void SendDataVip(CPokerSharedPointer<RIraviShareCommunication> p);
