@@ -264,6 +264,10 @@ public:
     // "<url id>;<request data>:<n>", n counting the token requests of the URL id.
     std::string GetNextTemptokenRequestId(const std::string& urlId, const std::string& requestData);
     void RemoveUrlIDRequestedTemptokens(const std::string& urlId);
+    // Answers, without a URL, the modules whose temporary token has not come
+    // within the wait; the expiry job runs only while some request waits.
+    void ExpireTempTokenRequests();
+    void SetTempTokenWaitForTests(long long waitMs, long long checkPeriodMs);
     void SendDataUrlIds(CPokerSharedPointer<RIraviShareCommunication> p);
     void SendDataTempToken(CPokerSharedPointer<RIraviShareCommunication> p);
     // Send-data rows of tournament requests (CCommonHandlerTournamentRequests.cpp).
@@ -952,6 +956,8 @@ private:
     std::atomic<long long> m_llTemptokenRequestCounter{0};
     std::mutex m_temptokenCountsMutex;
     std::map<std::string, long long> m_mapTemptokenRequestCounts;
+    std::atomic<long long> m_llTempTokenWaitMs{60000};
+    std::atomic<long long> m_llTempTokenCheckMs{10000};
     std::atomic<int> m_iLastConnectedSequence{-1};
     std::atomic<RIraviServerConnection*> m_pServerConnection{nullptr};
     TCommandHandlers m_mapCommandHandlers;

@@ -7,10 +7,13 @@
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Helpers/LocaleHelpers.h"
 #include "PokerCommon/Logging/Log.h"
+#include "PokerCommon/Protocol/Timer/CTimerWorker.h"
 #include "notifications/Session/SessionMessages.h"
 
 #include "channel/get_poker_temporary_token_request.pb.h"
 #include "channel/poker_get_urls_request.pb.h"
+
+#include <chrono>
 
 namespace generated = com::corvalde::poker::protocols::generated;
 
@@ -112,7 +115,8 @@ bool CCommonHandler::SendTempTokenRequest(const std::string& serviceType, const 
                                           const std::string& requestData, const std::string& urlId,
                                           const std::string& requestId)
 {
-    return BuildServerRequest<generated::GetPokerTemporaryTokenRequest>(GetServerConnection(), 60185, [&](auto& message) {
+    const bool sent =
+        BuildServerRequest<generated::GetPokerTemporaryTokenRequest>(GetServerConnection(), 60185, [&](auto& message) {
         message.set_service_type(serviceType);
         Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: Temp token request data: [%s] [%s] [%s] [%s]\n",
             "SendTempTokenRequest", serviceType.c_str(), systemId.c_str(), requestData.c_str(), urlId.c_str());
@@ -127,6 +131,40 @@ bool CCommonHandler::SendTempTokenRequest(const std::string& serviceType, const 
         message.set_request_id(id);
         message.set_system_id(systemId);
     });
+    if (sent && m_pTimerWorker) {
+        // Refused while the job exists: one job watches every waiting request.
+        SOnTimerObjectParams job;
+        job.m_eType = EOTOT_TEMP_TOKEN_EXPIRY;
+        job.m_iIdentity = EOTOT_TEMP_TOKEN_EXPIRY;
+        job.m_iInterval = m_llTempTokenCheckMs.load();
+        m_pTimerWorker->AddProcessor(job);
+    }
+    return sent;
+}
+
+void CCommonHandler::ExpireTempTokenRequests()
+{
+    bool waiting = false;
+    {
+        CPDataHolder holder = GetDataHolder();
+        CPokerUrlsHandler& urls = holder->GetUrlsHandler();
+        const long long nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count();
+        const int answered = urls.ExpireTempTokenIssuers(nowMs, m_llTempTokenWaitMs.load());
+        if (answered > 0)
+            Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_INF, "%s: %d URL request(s) answered without their token\n",
+                "ExpireTempTokenRequests", answered);
+        waiting = !urls.GetTokenIssuers().empty() || !urls.GetUrlTokenIssuers().empty();
+    }
+    if (!waiting && m_pTimerWorker)
+        m_pTimerWorker->RemoveProcessor(EOTOT_TEMP_TOKEN_EXPIRY, EOTOT_TEMP_TOKEN_EXPIRY);
+}
+
+void CCommonHandler::SetTempTokenWaitForTests(long long waitMs, long long checkPeriodMs)
+{
+    m_llTempTokenWaitMs = waitMs;
+    m_llTempTokenCheckMs = checkPeriodMs;
 }
 
 // ---- notifications that feed the URL-id handler -----------------------------------

@@ -1,5 +1,6 @@
 // URL ids and temporary tokens between the store's URL-id handler, the
 // central handler and the loopback game server.
+#include "PokerCommon/Protocol/Timer/CTimerWorker.h"
 #include "notifications/Session/SessionMessages.h"
 #include "notifications/Urls/CPokerReceivedUrlsNotification.h"
 #include "tests/PokerCommon/CommandHandlers/Session/SessionHandlerFixture.h"
@@ -198,4 +199,35 @@ TEST_F(UrlRequestsTest, TemporaryTokenRequestIds)
     EXPECT_EQ(m_pHandler->GetNextTemptokenRequestId("URLID_b", "[t1]"), "URLID_b;[t1]:1");
     m_pHandler->RemoveUrlIDRequestedTemptokens("URLID_a");
     EXPECT_EQ(m_pHandler->GetNextTemptokenRequestId("URLID_a", "[t1]"), "URLID_a;[t1]:1");
+}
+
+// A token that never comes: the module is answered without a URL once the
+// wait is over, and the expiry job ends with the last waiting request.
+TEST_F(UrlRequestsTest, UnansweredTokenRequestIsAnsweredWhenItsWaitIsOver)
+{
+    m_pHandler->SetTempTokenWaitForTests(300, 50);
+    ASSERT_TRUE(StartRegistered());
+    AskAsLobby({"URLID_chat"}, std::string());
+    ASSERT_EQ(UrlRequests(1).size(), 1u);
+    gen::PokerGetUrlsResponse response;
+    response.set_error_code(0);
+    gen::PokerUrl* url = response.add_urls_list();
+    url->set_url_type("URLID_chat");
+    url->set_url("https://chat.example/?t=temptoken_serviceType:chat_systemId:7");
+    url->set_priority(0);
+    Push(60111, response);
+
+    WaitUntil([&] { return !ReceivedByPeer<gen::GetPokerTemporaryTokenRequest>(60185).empty(); });
+    const auto tokens = ReceivedByPeer<gen::GetPokerTemporaryTokenRequest>(60185);
+    ASSERT_EQ(tokens.size(), 1u);
+    EXPECT_EQ(tokens[0].service_type(), "chat");
+    EXPECT_EQ(tokens[0].system_id(), "7");
+
+    auto* answer = Received<CPokerReceivedUrlsNotification>(lobby, 22);
+    ASSERT_NE(answer, nullptr);
+    ASSERT_EQ(answer->GetUrlMap().count("URLID_chat"), 1u);
+    EXPECT_TRUE(answer->GetUrlMap().at("URLID_chat").empty());
+    EXPECT_TRUE(WaitUntil([&] { return !m_pHandler->GetTimerWorker().IsProcessorExist(EOTOT_TEMP_TOKEN_EXPIRY, EOTOT_TEMP_TOKEN_EXPIRY); }));
+    CPDataHolder store = m_pHandler->GetDataHolder();
+    EXPECT_TRUE(store->GetUrlsHandler().GetTokenIssuers().empty());
 }
