@@ -31,11 +31,6 @@ namespace {
 class AccountRequestsTest : public CPeerHandlerFixture
 {
 protected:
-    template <class TData>
-    CPokerSharedPointer<TData> Data(EPokerModules sender = EPM_UNKNOWN)
-    {
-        return CPokerSharedPointer<TData>(TData::Construct(sender, 0));
-    }
     // The client debug texts the server received, in order.
     std::vector<std::string> DebugTexts()
     {
@@ -48,12 +43,6 @@ protected:
     {
         const auto texts = DebugTexts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-    template <class TMessage>
-    std::vector<TMessage> Await(int classId, size_t atLeast)
-    {
-        WaitUntil([&] { return ReceivedByPeer<TMessage>(classId).size() >= atLeast; });
-        return ReceivedByPeer<TMessage>(classId);
     }
 };
 

@@ -27,12 +27,6 @@ protected:
             styles->premiumTablesFilter.clear();
         CPeerHandlerFixture::TearDown();
     }
-    template <class TMessage>
-    std::vector<TMessage> Await(int classId, size_t atLeast)
-    {
-        WaitUntil([&] { return ReceivedByPeer<TMessage>(classId).size() >= atLeast; });
-        return ReceivedByPeer<TMessage>(classId);
-    }
     void AddCashTable(long long code, long long group)
     {
         CPDataHolder holder = m_pHandler->GetDataHolder();

@@ -12,25 +12,7 @@
 
 namespace gen = ::com::corvalde::poker::protocols::generated;
 
-namespace {
-
-class TournamentRequestsTest : public CPeerHandlerFixture
-{
-protected:
-    template <class TData>
-    CPokerSharedPointer<TData> Data()
-    {
-        return CPokerSharedPointer<TData>(TData::Construct(EPM_UNKNOWN, 0));
-    }
-    template <class TMessage>
-    std::vector<TMessage> Await(int classId, size_t atLeast)
-    {
-        WaitUntil([&] { return ReceivedByPeer<TMessage>(classId).size() >= atLeast; });
-        return ReceivedByPeer<TMessage>(classId);
-    }
-};
-
-} // namespace
+using TournamentRequestsTest = CPeerHandlerFixture;
 
 TEST_F(TournamentRequestsTest, RematchAnswers)
 {
