@@ -270,6 +270,12 @@ public:
     void SetTempTokenWaitForTests(long long waitMs, long long checkPeriodMs);
     void SendDataUrlIds(CPokerSharedPointer<RIraviShareCommunication> p);
     void SendDataTempToken(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataRGExtendLogoutRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataVqsDialogRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataErrorCodeDebugInfo(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataLoginDebugInfo(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataClientActionRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataConfirmPendingDeposit(CPokerSharedPointer<RIraviShareCommunication> p);
     // Send-data rows of tournament requests (CCommonHandlerTournamentRequests.cpp).
     void SendCompletedTournamentsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
     void SendTokensAllTournamentLookoutRequest(CPokerSharedPointer<RIraviShareCommunication> p);

@@ -116,3 +116,27 @@ void CCommonHandler::SendNotificationsSeenRequest(CPokerSharedPointer<RIraviShar
         for (const SSeenNotificationsData& seen : data->GetSeenNotifications())
             HandleSendNotificationsSeenRequest(seen);
 }
+
+void CCommonHandler::SendDataErrorCodeDebugInfo(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    if (const auto* data = static_cast<const CPokerSendErrorCodeDebugInfoData*>(p.get()))
+        TableRequests::SendErrorCodeDebugInfo(*this, data->GetClassId(), data->GetErrorCode(), data->IsHandledError());
+}
+
+void CCommonHandler::SendDataLoginDebugInfo(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    if (const auto* data = static_cast<const CSendLoginDebugInfoToServer*>(p.get()))
+        SendLoginDebugInfo(data->GetDebugComponent(), data->GetDebugMessage());
+}
+
+void CCommonHandler::SendDataClientActionRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    if (const auto* data = static_cast<const CPokerSendClientActionRequest*>(p.get()))
+        SendClientActionRequest(data->GetClientActionType());
+}
+
+void CCommonHandler::SendDataConfirmPendingDeposit(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    if (const auto* data = static_cast<const CPokerConfirmPendingDepositSendData*>(p.get()))
+        SendRgConfirmPendingDepositLimitsRequest(data->GetAction());
+}

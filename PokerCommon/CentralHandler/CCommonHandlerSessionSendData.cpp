@@ -1,5 +1,6 @@
 // Send-data handlers whose objects are session message classes: the
-// nickname change and the side-game permission.
+// nickname change, the side-game permission, the responsible-gaming session
+// answer and the VQS dialog answer.
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
 #include "PokerCommon/CentralHandler/RequestBuilder.h"
 
@@ -30,4 +31,17 @@ void CCommonHandler::SendDataSideGameAllowedRequest(CPokerSharedPointer<RIraviSh
 {
     const auto* data = static_cast<const CPokerSendSideGameAllowedRequest*>(p.get());
     SendSideGameAllowedRequest(data->GetGameName());
+}
+
+void CCommonHandler::SendDataRGExtendLogoutRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    if (const auto* data = dynamic_cast<const CPokerSendRGExtendLogoutRequest*>(p.get()))
+        SendRGamingSessionRequest(data->GetIsCashTable(), data->GetGameCode(), data->GetExtendSession(),
+                                  data->GetExtendTime(), data->GetSessionCode());
+}
+
+void CCommonHandler::SendDataVqsDialogRequest(CPokerSharedPointer<RIraviShareCommunication> p)
+{
+    if (const auto* data = dynamic_cast<const CPokerSendVqsDialogRequest*>(p.get()))
+        SendVqsDialogRequest(data->GetDialogId(), data->GetAccepted());
 }

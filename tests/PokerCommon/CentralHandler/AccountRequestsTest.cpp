@@ -303,3 +303,38 @@ TEST_F(AccountRequestsTest, AddFavouriteFromATournamentLobbyWaitsForTheLogin)
     EXPECT_EQ(added[0].player_game().game_id(), "31");
     EXPECT_EQ(m_pHandler->GetPostponedActionsCount(), 1u);
 }
+
+TEST_F(AccountRequestsTest, ComplianceAndReportRowsForwardToTheirBuilders)
+{
+    ASSERT_TRUE(StartConnected());
+    auto handled = Data<CPokerSendErrorCodeDebugInfoData>();
+    handled->SetClassId(60050);
+    handled->SetErrorCode(12);
+    handled->SetHandledError(true);
+    m_pHandler->SendData(handled);
+    auto unhandled = Data<CPokerSendErrorCodeDebugInfoData>();
+    unhandled->SetClassId(60050);
+    unhandled->SetErrorCode(12);
+    m_pHandler->SendData(unhandled);
+    auto login = Data<CSendLoginDebugInfoToServer>();
+    login->SetDebugComponent("mypokerlogin");
+    login->SetDebugMessage("ok");
+    m_pHandler->SendData(login);
+    auto action = Data<CPokerSendClientActionRequest>();
+    action->SetClientActionType(3);
+    m_pHandler->SendData(action);
+    auto deposit = Data<CPokerConfirmPendingDepositSendData>();
+    deposit->SetAction(1);
+    m_pHandler->SendData(deposit);
+
+    const auto actions = Await<gen::ClientActionRequest>(60227, 1);
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].action(), gen::CAT_ADD_FAVORITE);
+    const auto deposits = Await<gen::RgConfirmPendingDepositLimitsRequest>(60212, 1);
+    ASSERT_EQ(deposits.size(), 1u);
+    EXPECT_EQ(deposits[0].action(), 1);
+    WaitUntil([&] { return HasDebugText("debug_login_message: Component: mypokerlogin returned message: ok"); });
+    EXPECT_TRUE(HasDebugText("debug_handled_error Err 12 was handled, classId: 60050"));
+    EXPECT_TRUE(HasDebugText("debug_unhandled_error Err 12 wasn't handled, classId: 60050"));
+    EXPECT_TRUE(HasDebugText("debug_login_message: Component: mypokerlogin returned message: ok"));
+}
