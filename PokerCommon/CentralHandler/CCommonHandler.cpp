@@ -409,7 +409,10 @@ void CCommonHandler::InitiateCommonHandler()
         StartClientThread();
         // 11. Dialog manager.
         CreateModule(EPM_DIALOG_MANAGER, 0, 0, 0, "");
-        // 12. URL ids: the URL handler of the store hooks in here.
+        // 12. URL ids: the list of ids and default URLs, with this handler
+        // as the one that sends the URL handler's requests.
+        lock->GetUrlsHandler().SetHost(&m_UrlsHost);
+        lock->GetUrlsHandler().LoadUrlsConfig();
         // 13. Affiliate tags.
         ReadAffiliateTags();
         // 14-15. Web settings and the handshake cipher limit.

@@ -19,10 +19,13 @@
 #include "PokerCommon/CentralHandler/ENotificationToModule.h"
 #include "PokerCommon/CentralHandler/SCommonErrorDialogData.h"
 #include "PokerCommon/CentralHandler/SessionFlowData.h"
+#include "PokerCommon/CentralHandler/CCommonHandlerUrlsHost.h"
 #include "PokerCommon/Records/STrackabilityEventData.h"
+#include "PokerCommon/Records/SNotificationData.h"
 #include "PokerCommon/DataStore/CConnectionHealthData.h"
 #include "PokerCommon/GamesTab/EGamePropertiesAttr.h"
 #include "PokerCommon/Positioner/CTablePositioner.h"
+#include "protocol/publisher/PublisherMessages.h"
 
 #include <QString>
 #include <QStringList>
@@ -88,6 +91,9 @@ struct STicketsShowData;
 
 // The central handler: root of the module tree and owner of the data store,
 // the client queue and its thread. A process holds one, made by GetInstance.
+// The quick-join record the games tab and the session flow fill.
+using SQuickJoinRequestData = PublisherMessages::SQuickJoinValues;
+
 class CCommonHandler : public RIraviObject, public RIraviCommandObject
 {
 public:
@@ -228,6 +234,71 @@ public:
     // Sends a client debug text to the game server; false while there is no
     // server connection to carry it.
     bool SendDebugToServer(const std::string& text);
+
+    // ---- URL ids and temporary tokens (CCommonHandlerUrlRequests.cpp) -----
+    // Asks the server for the URLs of the ids; an empty set sends nothing.
+    // The request is counted as outstanding only when it was queued.
+    bool SendUrlIds(const std::set<std::string>& ids, const std::string& requestId);
+    // Adds the prefixed form of every given id (when the prefix is not
+    // empty) and asks for all of them.
+    bool SendUrlIdsWithPrefix(std::set<std::string>& ids, const std::string& prefix, const std::string& requestId);
+    bool SendTempTokenRequest(const std::string& serviceType, const std::string& systemId,
+                              const std::string& requestData, const std::string& urlId, const std::string& requestId);
+    // ---- account, notification and report builders (CCommonHandlerAccountBuilders.cpp)
+    // repeatOnTimer: the message is also sent again every 5 s until the
+    // timer job of its class id is removed; the result is then the job's.
+    bool SendPromoLevelMessagesRequest(int reason, bool repeatOnTimer);
+    bool SendBonusListRequest(bool historyOnly, bool repeatOnTimer);
+    void SendUnsubscribeNotificationsRequest();
+    void HandleSendNotificationsSeenRequest(const SSeenNotificationsData& seen);
+    bool SendReorderBonusRequest(long long bonusCode, long long issueDateSeconds, long long priority);
+    bool SendSideGameAllowedRequest(const std::string& gameCode);
+    bool SendInboxMessagesRequest(long long targetDate, int maxCount);
+    bool SendInactiveTokenRequest();
+    bool SendInboxMessagesDeleteRequest(long long messageId, long long createDate);
+    void SendLoginDebugInfo(const std::string& component, const std::string& message);
+    bool SendRGamingSessionRequest(bool cashTable, long long gameCode, bool extend, int minutes, long long sessionCode);
+    bool SendClientActionRequest(int action);
+    bool SendRgConfirmPendingDepositLimitsRequest(int action);
+    bool SendVqsDialogRequest(const std::string& dialogId, bool accept);
+    // "<url id>;<request data>:<n>", n counting the token requests of the URL id.
+    std::string GetNextTemptokenRequestId(const std::string& urlId, const std::string& requestData);
+    void RemoveUrlIDRequestedTemptokens(const std::string& urlId);
+    // Answers, without a URL, the modules whose temporary token has not come
+    // within the wait; the expiry job runs only while some request waits.
+    void ExpireTempTokenRequests();
+    void SetTempTokenWaitForTests(long long waitMs, long long checkPeriodMs);
+    void SendDataUrlIds(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataTempToken(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataRGExtendLogoutRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataVqsDialogRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataErrorCodeDebugInfo(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataLoginDebugInfo(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataClientActionRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataConfirmPendingDeposit(CPokerSharedPointer<RIraviShareCommunication> p);
+    // Send-data rows of tournament requests (CCommonHandlerTournamentRequests.cpp).
+    void SendCompletedTournamentsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendTokensAllTournamentLookoutRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendTournamentUnregisterRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendTournamentRematchRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDealChoiceRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataSubscribeSatellitesGridReguest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendSubscribeFlightsGridRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    // Send-data rows of the account, lobby and promotion screens
+    // (CCommonHandlerAccountRequests.cpp, CCommonHandlerSessionSendData.cpp).
+    void SendDataVip(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataBonus(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendChangeNicknameRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataClientAskRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataActiveBonusRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataSideGameAllowedRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataInactiveTokenRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendSubscribeFreeBlindsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendUnsubscribeFreeBlindsRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendFavoritesGameListRequest(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataAddFavorites(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendDataRemoveFavorites(CPokerSharedPointer<RIraviShareCommunication> p);
+    void SendNotificationsSeenRequest(CPokerSharedPointer<RIraviShareCommunication> p);
 
     // ---- server side: server thread, intake, routing, forwarding ----------
     // (CCommonHandlerServer.cpp, CCommonHandlerRouting.cpp, CCommonHandlerForwarding.cpp)
@@ -523,6 +594,18 @@ public:
     bool SendUseTimeBankRequest(long long tableCode, int actionNumber);
     bool SendUnsubscribeContainerRequest(const std::set<long long>& codes, int containerType,
                                          const std::string& requestId);
+    // Tournament, favourites and quick-join builders (CCommonHandlerLobbyRequests.cpp).
+    // methods: ERegistrationMethod values, -1 for an entry without a method.
+    bool SendTournamentRegisterRequest(long long tournamentCode, const std::vector<int>& methods, long long tokenCode,
+                                       const std::string& password, long long trackingEventId);
+    bool SendSubscribeSatellitesGridRequest(long long tournamentCode);
+    bool SendAddFavoritesGameRequest(long long gameCode, EContainerType containerType);
+    bool SendRemoveFavoritesGameRequest(long long gameCode, EContainerType containerType);
+    // subContainerType: 1 cash, 2 sit-and-go, 3 fast-fold, 4 scheduled, -1 none.
+    bool SendTableQuickJoinRequest(const SQuickJoinRequestData& data, int subContainerType, bool includeBalance);
+    // The common group of a tournament (container 7) or cash table (5) in
+    // the store; -1 for other containers or an unknown game.
+    long long GetGameCommonGroup(long long gameCode, EContainerType containerType);
     // Moves the focus among the open tables after the player acted at one.
     void ActionRequestTablesAutoFocus(long long tableCode);
 
@@ -803,6 +886,8 @@ private:
     static CCommonHandler* s_pInstance;
 
     QApplication* m_pCoreApp = nullptr;
+    // Before the store: the store's URL handler points to it.
+    CCommonHandlerUrlsHost m_UrlsHost{*this};
     CPokerDataHolder m_DataHolder;
 
     CPokerModulesHolder m_ModulesHolder;
@@ -875,6 +960,10 @@ private:
     std::atomic<long long> m_llWLRequestCounter{0};
     std::atomic<long long> m_llHtcmdRequestCounter{0};
     std::atomic<long long> m_llTemptokenRequestCounter{0};
+    std::mutex m_temptokenCountsMutex;
+    std::map<std::string, long long> m_mapTemptokenRequestCounts;
+    std::atomic<long long> m_llTempTokenWaitMs{60000};
+    std::atomic<long long> m_llTempTokenCheckMs{10000};
     std::atomic<int> m_iLastConnectedSequence{-1};
     std::atomic<RIraviServerConnection*> m_pServerConnection{nullptr};
     TCommandHandlers m_mapCommandHandlers;

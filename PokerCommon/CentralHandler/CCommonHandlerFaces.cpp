@@ -122,6 +122,11 @@ void CCommonHandlerFaces::StopSpecSender()
     m_owner.GetTimerWorker().RemoveProcessor(EOTOT_CLIENT_SPEC, 60015);
 }
 
+void CCommonHandlerFaces::ExpireTempTokenRequests()
+{
+    m_owner.ExpireTempTokenRequests();
+}
+
 void CCommonHandlerFaces::CloseLoginModuleOnTimer()
 {
     m_owner.CloseLoginModuleOnTimer();

@@ -75,6 +75,7 @@ public:
     void StopSpecSender() override;
     void CloseLoginModuleOnTimer() override;
     void ProcessTournamentTimingUpdate(bool force) override;
+    void ExpireTempTokenRequests() override;
     std::string GetServerConfigClientVersion() override;
     std::vector<std::string> GetExternalBalanceUrls() override;
 

@@ -11,7 +11,6 @@
 
 #include "channel/activity_report_request.pb.h"
 #include "channel/client_trackability_event.pb.h"
-#include "channel/get_poker_temporary_token_request.pb.h"
 #include "channel/subscribe_client_configuration_request.pb.h"
 #include "channel/switch_application_activity_event.pb.h"
 #include "channel/wqm_get_waiting_messages_request.pb.h"
@@ -151,13 +150,5 @@ std::string CCommonHandler::GetNextTemptokenRequestIdOld()
 bool CCommonHandler::SendTempTokenRequest(const std::string& serviceType, const std::string& systemId,
                                           const std::string& requestId)
 {
-    CPokerSharedPointer<CProtoLayerCommon> request = Make(60185);
-    auto* body = Typed<gen::GetPokerTemporaryTokenRequest>(request);
-    if (!body)
-        return false;
-    body->set_service_type(serviceType);
-    body->set_system_id(systemId);
-    body->set_request_id(requestId.empty() ? GetNextTemptokenRequestIdOld() : requestId);
-    RIraviServerConnection* connection = GetServerConnection();
-    return connection && connection->Send(request);
+    return SendTempTokenRequest(serviceType, systemId, std::string(), std::string(), requestId);
 }

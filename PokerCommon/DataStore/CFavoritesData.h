@@ -2,6 +2,8 @@
 
 #include "notifications/LobbyContainers/EContainerType.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 // One game of a lobby list: the table, room or tournament code, its common
@@ -41,6 +43,27 @@ public:
     }
     void ClearFavorites() { m_vecGames.clear(); }
 
+    // Add and remove requests in flight, by client request id, so that an
+    // answer is matched to its game.
+    void AddRemoveFavouritesRequestId(const std::string& requestId, long long code, long long group,
+                                      EContainerType type)
+    {
+        SGamesData& game = m_mapRequests[requestId];
+        game.m_llCode = code;
+        game.m_llCommonGroup = group;
+        game.m_eContainerType = type;
+    }
+    bool GetAddRemoveFavouritesGame(const std::string& requestId, SGamesData& out) const
+    {
+        const auto it = m_mapRequests.find(requestId);
+        if (it == m_mapRequests.end())
+            return false;
+        out = it->second;
+        return true;
+    }
+    bool DeleteRemoveFavouritesRequestId(const std::string& requestId) { return m_mapRequests.erase(requestId) > 0; }
+
 private:
     std::vector<SGamesData> m_vecGames;
+    std::map<std::string, SGamesData> m_mapRequests;
 };

@@ -645,6 +645,9 @@ public:
         return it == m_mapTickets.end() ? CPokerSharedPointer<STicketData>() : it->second;
     }
     int GetTicketsCount() const { return int(m_mapTickets.size()); }
+    // The largest ticket value in the player's money: current amount over
+    // the ticket's rate (0 counts as 1), rounded up; 0 without tickets.
+    long long GetMaxTicketsBalance() const;
     void ClearTickets() { m_mapTickets.clear(); }
     // Quick deposit: the server's configuration and the last state sent.
     long long GetQDTreshHold() const { return m_llQDTreshHold; }
@@ -682,6 +685,9 @@ public:
     void CreateFreeBlind(const SFreeBlindsData& blind) { m_mapFreeBlinds[blind.m_iId] = blind; }
     const std::map<long long, SFreeBlindsData>& GetFreeBlinds() const { return m_mapFreeBlinds; }
     void ClearFreeBlinds() { m_mapFreeBlinds.clear(); }
+    // The bonus screen shows its history too: a bonus list request asks for both.
+    bool GetShowMoreButtonPressed() const { return m_bShowMoreButtonPressed; }
+    void SetShowMoreButtonPressed(bool pressed) { m_bShowMoreButtonPressed = pressed; }
     // Hands the player has played, as the server last counted them.
     void SetHandsPlayed(int hands) { m_iHandsPlayed = hands; }
     int GetHandsPlayed() const { return m_iHandsPlayed; }
@@ -864,7 +870,8 @@ private:
     // closed tables, log-in/out messages, tournament open tables
     std::set<long long> m_setClosedTables;
     CLogInOutMessagesData m_LogInOutMessagesData;
-    CSessionStateData m_SessionState;
+    CSessionStateData m_SessionState{m_UrlsHandler};
+    bool m_bShowMoreButtonPressed = false;
     CConnectionHealthData m_ConnectionHealth;
     // money in play: tickets, quick deposit, external balance, selected view
     std::map<long long, CPokerSharedPointer<STicketData>> m_mapTickets;

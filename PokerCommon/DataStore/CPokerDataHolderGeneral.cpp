@@ -4,11 +4,13 @@
 
 #include "PokerCommon/Config/PokerConfig.h"
 #include "PokerCommon/Helpers/DateTimeFormat.h"
+#include "PokerCommon/Helpers/CurrencyHelpers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -230,4 +232,16 @@ bool CPokerDataHolder::IsTrackabilityActionEnabled(int source, int action) const
     if (it == m_mapTrackabilityDisabled.end())
         return true;
     return !it->second.empty() && it->second.count(action) == 0;
+}
+
+long long CPokerDataHolder::GetMaxTicketsBalance() const
+{
+    long long best = 0;
+    for (const auto& [id, ticket] : m_mapTickets) {
+        if (!ticket)
+            continue;
+        const double rate = ticket->m_dCurrencyRate == 0 ? 1.0 : ticket->m_dCurrencyRate;
+        best = std::max(best, RoundAlwaysUp(static_cast<double>(ticket->m_llCurrentAmount) / rate));
+    }
+    return best;
 }

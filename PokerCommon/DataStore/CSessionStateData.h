@@ -2,6 +2,7 @@
 
 #include "PokerCommon/Records/SGeoComplyData.h"
 #include "PokerCommon/Records/SUrlPack.h"
+#include "PokerCommon/DataStore/Urls/CPokerUrlsHandler.h"
 #include "notifications/Session/SessionRecords.h"
 
 #include <cstdint>
@@ -33,6 +34,10 @@ struct SHeartBeatReconnectSettings
 class CSessionStateData
 {
 public:
+    // The URL request count, the language-change mode and the 3rd-party URL
+    // ids live once, in the store's URL-id handler; these members reach them.
+    explicit CSessionStateData(CPokerUrlsHandler& urls) : m_Urls(urls) {}
+
     const std::string& GetSessionID() const { return m_sSessionId; }
     void SetSessionID(const std::string& id) { m_sSessionId = id; }
 
@@ -86,11 +91,11 @@ public:
     void SetCurrentNickname(const std::string& nickname) { m_sCurrentNickname = nickname; }
 
     // URL requests not answered yet; never below 0.
-    int GetUrlRequestCounter() const { return m_iUrlRequests; }
-    void IncrementUrlRequestCounter() { ++m_iUrlRequests; }
-    void DecrementUrlRequestCounter() { m_iUrlRequests = m_iUrlRequests > 0 ? m_iUrlRequests - 1 : 0; }
-    bool GetUrlsHandlerLngChangeMode() const { return m_bUrlsLngChangeMode; }
-    void SetUrlsHandlerLngChangeMode(bool mode) { m_bUrlsLngChangeMode = mode; }
+    int GetUrlRequestCounter() const { return m_Urls.GetRequestCounter(); }
+    void IncrementUrlRequestCounter() { m_Urls.IncrementRequestCounter(); }
+    void DecrementUrlRequestCounter() { m_Urls.DecrementRequestCounter(); }
+    bool GetUrlsHandlerLngChangeMode() const { return m_Urls.GetUrlsHandlerLngChangeMode(); }
+    void SetUrlsHandlerLngChangeMode(bool mode) { m_Urls.SetUrlsHandlerLngChangeMode(mode); }
 
     // Device category shown beside players; real-time points accumulation.
     bool GetShowPlayersDevices() const { return m_bShowPlayersDevices; }
@@ -107,12 +112,12 @@ public:
     void SetNicknameWelcomeRequested(bool requested) { m_bNicknameWelcome = requested; }
 
     // 3rd-party URL ids asked for by the URL lists, with the pack each got.
-    std::map<std::string, SUrlPack>& GetCashier3rdPartyUrlData() { return m_map3rdPartyUrls; }
+    std::map<std::string, SUrlPack>& GetCashier3rdPartyUrlData() { return m_Urls.GetCashier3rdPartyUrlData(); }
 
 private:
+    CPokerUrlsHandler& m_Urls;
     std::string m_sSessionId;
     bool m_bNicknameWelcome = false;
-    std::map<std::string, SUrlPack> m_map3rdPartyUrls{{"helpurl", SUrlPack{}}};
     int m_iUnusedFreeBlinds = 0;
     bool m_bShowPlayersDevices = true;
     bool m_bPointsAccRPV = false;
@@ -129,6 +134,4 @@ private:
     SGeoComplyData m_GeoComply;
     std::string m_sNewNickname;
     std::string m_sCurrentNickname;
-    int m_iUrlRequests = 0;
-    bool m_bUrlsLngChangeMode = false;
 };

@@ -233,7 +233,9 @@ double RoundNoneExport(double x)
 
 long long RoundAlwaysUp(double x)
 {
-    return static_cast<long long>((x * 10 + 9) / 10);
+    // Any fraction rounds up; a quotient that is whole but for the last bits
+    // of a division (30.000000000000004) stays whole.
+    return static_cast<long long>(std::ceil(x - 1e-9));
 }
 
 int FloatToInt(float x)

@@ -70,6 +70,9 @@ public:
     virtual void StopSpecSender() = 0;            // removes job (3, 60015)
     virtual void CloseLoginModuleOnTimer() = 0;   // removes job (8, 8) and closes the login module
     virtual void ProcessTournamentTimingUpdate(bool force) = 0;
+    // Temporary-token expiry job (14, 14): answers the modules whose token
+    // never came. Hosts without URL requests have nothing to expire.
+    virtual void ExpireTempTokenRequests() {}
 
     // Data-store reads of the jobs, each under the data store's lock: the
     // server configuration's "client-version", and the addresses of the URL

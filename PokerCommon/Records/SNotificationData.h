@@ -49,6 +49,8 @@ struct SNotificationGroupData
 };
 
 using TNotificationGroups = std::map<ENotificationGroupType, SNotificationGroupData>;
+// One batch of notifications the player has seen, told to the server.
+using SSeenNotificationsData = SNotificationGroupData;
 
 // The mission notifications of one table: all that concern it, then the changed ones.
 struct STableMissionNotificationsData

@@ -2,10 +2,13 @@
 
 #include "PokerCommon/Core/CPokerSharedSendData.h"
 #include "PokerCommon/Records/SLeaderboardSubscriptionInfo.h"
+#include "PokerCommon/Records/SNotificationData.h"
+#include "notifications/LobbyContainers/EContainerType.h"
 #include "PokerCommon/Helpers/CardImages.h"
 #include "notifications/DataObjects/DataClassMacros.h"
 
 #include <map>
+#include <vector>
 
 // Leaderboard code to the kind of listener.
 using TLeaderboardSubscriptions = std::map<long long, SLeaderboardSubscriptionInfo>;

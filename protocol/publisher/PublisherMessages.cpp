@@ -301,10 +301,48 @@ void FillContainerLookoutByFilterRequest(gen::ContainerLookoutByFilterRequest& r
     request.set_node_id(nodeId);
 }
 
+bool IsPlainFilterText(const std::string& text)
+{
+    return text.find_first_of("'\"\\%_") == std::string::npos;
+}
+
+std::string TournamentBuyInFilterExpression(const STournamentBuyInFilter& buyIn, int& rowBuyInTypes)
+{
+    int mask = 0;
+    rowBuyInTypes = 0;
+    std::string money;
+    std::string points;
+    if (buyIn.bTokens) {
+        mask += 1;
+        rowBuyInTypes += 4;
+    }
+    if (buyIn.bMoney) {
+        rowBuyInTypes += 1;
+        money = "@buyInFeeJackpotFee@=" + FilterAmountText(buyIn.iMoneyHundredths) + " and @currency@='" +
+                buyIn.sCurrency + "'";
+        mask += 2;
+    }
+    if (buyIn.bPoints) {
+        rowBuyInTypes += 2;
+        points = "@buy_in_points@=" + std::to_string(buyIn.iPointsCost);
+        mask += 4;
+    }
+    if (mask == 0 || (buyIn.bMoney && !IsPlainFilterText(buyIn.sCurrency)))
+        return std::string();
+    std::string expression = "@allowed_buyin_types@=" + std::to_string(mask);
+    if (!money.empty())
+        expression += " and " + money;
+    if (!points.empty())
+        expression += " and " + points;
+    return expression;
+}
+
 std::string PremiumTablesOrderStatement(const std::vector<std::string>& entries)
 {
     std::string statement;
     for (const std::string& entry : entries) {
+        if (entry.empty() || !IsPlainFilterText(entry))
+            continue;
         if (!statement.empty())
             statement += " or ";
         statement += "@table_name@ like '%" + entry + "%'";

@@ -99,7 +99,26 @@ void FillContainerLookoutByFilterRequest(gen::ContainerLookoutByFilterRequest& r
                                          const std::string& requestId, int nodeId,
                                          const std::string& expression, bool fun);
 
+// True when the text can stand inside a quoted filter literal as it is: no
+// quote, backslash or wildcard that would change what the expression matches.
+bool IsPlainFilterText(const std::string& text);
+// What a tournament's buy-in may be paid with, as its grid row filter: the
+// kinds allowed ("@allowed_buyin_types@", tokens 1, money 2, points 4), then
+// the money amount with its currency and the points cost. "" when nothing is
+// allowed, or when the currency is not plain filter text (it sits inside a
+// quoted literal). rowBuyInTypes gets the row's own bits: money 1, points 2,
+// tokens 4.
+struct STournamentBuyInFilter {
+    bool bTokens = false;
+    bool bMoney = false;
+    std::int64_t iMoneyHundredths = 0;
+    std::string sCurrency;
+    bool bPoints = false;
+    std::int64_t iPointsCost = 0;
+};
+std::string TournamentBuyInFilterExpression(const STournamentBuyInFilter& buyIn, int& rowBuyInTypes);
 // One text match per premium entry, joined with " or "; "" for no entries.
+// Entries that are not plain filter text are left out.
 std::string PremiumTablesOrderStatement(const std::vector<std::string>& entries);
 // A currency-unit amount of a filter expression from hundredths: 1250 -> "12.500000".
 std::string FilterAmountText(std::int64_t hundredths);

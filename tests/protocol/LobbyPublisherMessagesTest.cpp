@@ -299,6 +299,10 @@ TEST(LobbyPublisherSchemas, FilterTextsAndOrderStatement)
     EXPECT_EQ(pm::PremiumTablesOrderStatement({}), "");
     EXPECT_EQ(pm::PremiumTablesOrderStatement({"Gold", "VIP"}),
               "@table_name@ like '%Gold%' or @table_name@ like '%VIP%'");
+    // A name that would close the literal or widen the match is left out.
+    EXPECT_EQ(pm::PremiumTablesOrderStatement({"Gold", "x' or '1'='1", "50%", "a_b", "back\\slash", "", "VIP"}),
+              "@table_name@ like '%Gold%' or @table_name@ like '%VIP%'");
+    EXPECT_EQ(pm::PremiumTablesOrderStatement({"x'"}), "");
 }
 
 TEST(LobbyPublisherSchemas, SearchFromTheGamesTab)
@@ -551,4 +555,30 @@ TEST(LobbyPublisherSchemas, TranslationsByClientLanguage)
     list.RemoveLast();
     list.DeleteSubrange(0, 1);
     EXPECT_EQ(pm::TranslatedText(list, "FR", "own"), "own");
+}
+
+TEST(LobbyPublisherSchemas, TournamentBuyInFilter)
+{
+    struct Case
+    {
+        pm::STournamentBuyInFilter buyIn;
+        const char* expression;
+        int rowTypes;
+    };
+    const Case cases[] = {
+        {{false, true, 1100, "EUR", false, 0},
+         "@allowed_buyin_types@=2 and @buyInFeeJackpotFee@=11.000000 and @currency@='EUR'", 1},
+        {{true, false, 0, "", true, 250}, "@allowed_buyin_types@=5 and @buy_in_points@=250", 6},
+        {{true, true, 5, "USD", true, 1},
+         "@allowed_buyin_types@=7 and @buyInFeeJackpotFee@=0.050000 and @currency@='USD' and @buy_in_points@=1", 7},
+        {{false, false, 0, "", false, 0}, "", 0},
+        // A currency that would close the quoted literal gives no filter at all.
+        {{false, true, 100, "EUR' or '1'='1", false, 0}, "", 1},
+        {{false, true, 100, "%", false, 0}, "", 1},
+    };
+    for (const Case& c : cases) {
+        int rowTypes = -1;
+        EXPECT_EQ(pm::TournamentBuyInFilterExpression(c.buyIn, rowTypes), c.expression) << c.expression;
+        EXPECT_EQ(rowTypes, c.rowTypes) << c.expression;
+    }
 }

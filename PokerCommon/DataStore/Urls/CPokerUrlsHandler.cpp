@@ -93,7 +93,7 @@ void CPokerUrlsHandler::LoadUrlsConfig(const std::string& resource)
 
 void CPokerUrlsHandler::LoadCashierThirdPartyUrlIds()
 {
-    m_mapCashier3rdPartyUrlData["helpurl"] = {SUrlPack()};
+    m_mapCashier3rdPartyUrlData["helpurl"] = SUrlPack();
 }
 
 bool CPokerUrlsHandler::IsUrlInCashierTagsRange(const std::string& urlId)
@@ -380,8 +380,8 @@ TUrlTags CPokerUrlsHandler::CashierTags(const char* caller, const std::string& u
                                         long long code, bool withModule) const
 {
     TUrlTags tags;
-    for (const auto& [key, list] : m_mapCashier3rdPartyUrlData) {
-        const std::string url = list.empty() ? std::string() : list.front().m_sUrl;
+    for (const auto& [key, pack] : m_mapCashier3rdPartyUrlData) {
+        const std::string& url = pack.m_sUrl;
         if (url.empty()) {
             if (withModule)
                 Log(kLogCmn, kLogDbg, "%s: UrlId | %s | has empty URL in the map! ( ModuleId: %d, ModuleCode: %lld ) !\n",

@@ -88,7 +88,8 @@ public:
     // list resource (the path is a seam for tests).
     void LoadUrlsConfig(const std::string& resource = ":/xml/poker_urls.xml");
     void LoadCashierThirdPartyUrlIds();
-    TUrlMap& GetCashier3rdPartyUrlData() { return m_mapCashier3rdPartyUrlData; }
+    // The cashier's external-provider URL ids, one pack each; "helpurl" from the start.
+    std::map<std::string, SUrlPack>& GetCashier3rdPartyUrlData() { return m_mapCashier3rdPartyUrlData; }
     static bool IsUrlInCashierTagsRange(const std::string& urlId);
     void LoadCommonTags();
     const TUrlTags& GetCommonTags() const { return m_mapCommonTags; }
@@ -180,7 +181,7 @@ private:
     std::unordered_set<std::string> m_setOnlineUrlIds;
     std::unordered_set<std::string> m_setOfflineUrlIds;
     std::map<std::string, SUrlPack> m_mapDefaultUrls;
-    TUrlMap m_mapCashier3rdPartyUrlData;
+    std::map<std::string, SUrlPack> m_mapCashier3rdPartyUrlData{{"helpurl", SUrlPack()}};
     std::map<std::string, std::vector<SIssuerUrlRequestData>> m_mapTokenIssuers;
     std::map<std::string, SIssuerUrlRequestData> m_mapUrlTokenIssuers;
     std::unordered_set<std::string> m_setPostponedUrlIds;

@@ -110,6 +110,17 @@ void COnTimerTournamentTimingUpdate::OnEvent()
         services->ProcessTournamentTimingUpdate(false);
 }
 
+COnTimerTempTokenExpiry::COnTimerTempTokenExpiry(long long identity)
+    : COnTimerObjectBase(EOTOT_TEMP_TOKEN_EXPIRY, identity)
+{
+}
+
+void COnTimerTempTokenExpiry::OnEvent()
+{
+    if (ICommonHandlerConnectionServices* services = GetCommonHandlerServices())
+        services->ExpireTempTokenRequests();
+}
+
 CHeartBeatConnectionCheck::CHeartBeatConnectionCheck(long long identity)
     : COnTimerObjectBase(EOTOT_HEARTBEAT_CONNECTION_CHECK, identity)
 {

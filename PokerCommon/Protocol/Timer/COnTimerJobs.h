@@ -69,6 +69,14 @@ public:
     void OnEvent() override;
 };
 
+// Answers, each period, the URL requests whose temporary token never came.
+class COnTimerTempTokenExpiry : public COnTimerObjectBase
+{
+public:
+    explicit COnTimerTempTokenExpiry(long long identity);
+    void OnEvent() override;
+};
+
 class CHeartBeatConnectionCheck : public COnTimerObjectBase
 {
 public:

@@ -111,6 +111,9 @@ bool CTimerWorker::AddProcessor(const SOnTimerObjectParams& params)
     case EOTOT_HEARTBEAT_CONNECTION_CHECK:
         job = std::make_shared<CHeartBeatConnectionCheck>(id);
         break;
+    case EOTOT_TEMP_TOKEN_EXPIRY:
+        job = std::make_shared<COnTimerTempTokenExpiry>(id);
+        break;
     default:
         break;
     }

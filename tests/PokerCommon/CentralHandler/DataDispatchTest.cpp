@@ -70,7 +70,12 @@ TEST_F(DataDispatchTest, EveryPendingRowReachesItsMember)
     for (const SDataHandlerRow& row : GetSendDataHandlerRows())
         if (row.pending)
             m_pHandler->SendData(CPokerSharedPointer<RIraviShareCommunication>(new CAnySendData(row.id, kCode)));
-    const std::vector<std::string> lines = ReadLog();
+    // On a loaded machine the file may trail the flush: wait for the last line.
+    std::vector<std::string> lines;
+    WaitUntil([&] {
+        lines = ReadLog();
+        return Has(lines, "SendData: id = CAnySendData module id[300] code[7310001]");
+    });
     EXPECT_TRUE(Has(lines, "ReadData: id = CAnyReadData module id[300] code[7310001]"));
     EXPECT_TRUE(Has(lines, "SendData: id = CAnySendData module id[300] code[7310001]"));
     for (const SDataHandlerRow& row : GetReadDataHandlerRows())

@@ -130,7 +130,7 @@ TEST_F(MoneyInPlayTest, TableMoneyInPlayConvertsRealTablesKeepsPlayMoneyAndLeave
     const SCase tables[] = {
         {1, {1000, 2.0}},                        // 500
         {2, {1001, 2.0}},                        // 500.5 -> 501
-        {3, {2001, 20.0}},                       // 100.05 -> 100: only tenths raise
+        {3, {2001, 20.0}},                       // 100.05 -> 101: any fraction raises
         {4, {700, 3.0, false, true}},            // play money, never converted
         {5, {9000, 1.0, true}},                  // tournament table
         {6, {300, 1.0, false, false, 9, 77}},    // paid by ticket 9
@@ -144,7 +144,7 @@ TEST_F(MoneyInPlayTest, TableMoneyInPlayConvertsRealTablesKeepsPlayMoneyAndLeave
     m_pHandler->UpdateTotalTableMoneyInPlay();
     {
         CPDataHolder holder = m_pHandler->GetDataHolder();
-        EXPECT_EQ(holder->GetTableRealMoneyInPlay(), 500 + 501 + 100 + 450);
+        EXPECT_EQ(holder->GetTableRealMoneyInPlay(), 500 + 501 + 101 + 450);
         EXPECT_EQ(holder->GetFunMoneyInPlay(), 700);
         EXPECT_EQ(ticket->m_mapInPlaySessions, (std::map<long long, long long>{{77, 300}}));
         EXPECT_TRUE(ticket->m_bInPlay);

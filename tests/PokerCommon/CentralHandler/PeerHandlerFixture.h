@@ -88,6 +88,21 @@ protected:
         return out;
     }
 
+    // The frames of one class id once at least `atLeast` have arrived (or
+    // the generous wait is over), parsed.
+    template <class TMessage>
+    std::vector<TMessage> Await(int classId, size_t atLeast)
+    {
+        WaitUntil([&] { return ReceivedByPeer<TMessage>(classId).size() >= atLeast; });
+        return ReceivedByPeer<TMessage>(classId);
+    }
+    // A send-data object as a module of the given type sends it.
+    template <class TData>
+    CPokerSharedPointer<TData> Data(EPokerModules sender = EPM_UNKNOWN)
+    {
+        return CPokerSharedPointer<TData>(TData::Construct(sender, 0));
+    }
+
     // Modules made by CreateModule are test modules that say they are ready
     // to be destroyed after m_iNotReady questions (as set when each is made).
     void UseRecordingModuleFactory()

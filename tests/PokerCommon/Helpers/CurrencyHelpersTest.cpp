@@ -91,7 +91,10 @@ TEST(CurrencyHelpers, Rounding)
     EXPECT_EQ(FloatToInt(-2.5f), -2);
     EXPECT_EQ(FloatToInt(2.5f), 3);
     EXPECT_EQ(RoundAlwaysUp(1999.95), 2000);
-    EXPECT_EQ(RoundAlwaysUp(1999.05), 1999);
+    EXPECT_EQ(RoundAlwaysUp(1999.05), 2000); // any fraction rounds up, not only from .1 on
+    EXPECT_EQ(RoundAlwaysUp(1999.01), 2000);
+    EXPECT_EQ(RoundAlwaysUp(0.1 * 3 * 100), 30);
+    EXPECT_EQ(RoundAlwaysUp(1234 / 2.5), 494);
     EXPECT_EQ(RoundAlwaysUp(2.2), 3);
     EXPECT_EQ(RoundAlwaysUp(2.0), 2);
     EXPECT_EQ(RoundToNearestCent(2.5), 3);
