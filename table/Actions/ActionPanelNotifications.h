@@ -27,3 +27,14 @@ POKER_TABLE_CLASS_END()
 POKER_TABLE_CLASS(CPokerSendDebugStringToServer, CPokerSharedNotification)
     POKER_TABLE_FIELD(std::string, DebugString, {})
 POKER_TABLE_CLASS_END()
+
+namespace ActionPanelIds {
+constexpr EPokerNotifications PreAction = EPokerNotifications(652);
+} // namespace ActionPanelIds
+
+// A pre-action ticked (or cleared) before the player's turn.
+POKER_TABLE_CLASS(CTablePSOBNotification, CPokerSharedNotification)
+    POKER_TABLE_FIELD(bool, Checked, false)
+    POKER_TABLE_FIELD(int, ButtonAction, -1)
+    POKER_TABLE_FIELD(long long, ActionAmount, 0)
+POKER_TABLE_CLASS_END()

@@ -27,3 +27,20 @@ CSendActionRequestNotification* MakeActionRequest(const CTableActionButtonNotifi
     request->SetActionSequence(std::max(press.GetActionSequence(), handSequence));
     return request;
 }
+
+CPokerSharedSendData* MakePreActionRequest(const CTablePSOBNotification& choice, EPokerModules type, long long tableCode,
+                                           int handSequence)
+{
+    const auto code = static_cast<unsigned long long>(tableCode);
+    if (!choice.GetChecked()) {
+        auto* clear = CSendClearPSOBRequestNotification::Construct(type, code);
+        clear->SetTableCode(tableCode);
+        return clear;
+    }
+    auto* request = CSendPSOBRequestNotification::Construct(type, code);
+    request->SetTableCode(tableCode);
+    request->SetActionCode(choice.GetButtonAction());
+    request->SetActionAmount(choice.GetActionAmount());
+    request->SetActionSequence(handSequence);
+    return request;
+}

@@ -10,3 +10,8 @@
 // (70) and the next fast-fold hand (73).
 CSendActionRequestNotification* MakeActionRequest(const CTableActionButtonNotification& press, EPokerModules type,
                                                   long long tableCode, int handSequence);
+
+// The server's pre-selection request for a ticked pre-action, or the request
+// that clears the pre-selection when it was unticked.
+CPokerSharedSendData* MakePreActionRequest(const CTablePSOBNotification& choice, EPokerModules type, long long tableCode,
+                                           int handSequence);

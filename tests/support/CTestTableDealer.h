@@ -57,6 +57,10 @@ public:
     QByteArray BreakWaitingForTables(long long tournamentCode, bool waitingForHands) const;
     QByteArray Start(long long handId, int dealer) const;
 
+    // The pre-actions offered to the player before his turn: with nothing to
+    // call check/fold, check and call any, else fold, call and call any.
+    QByteArray PreselectedActions(int sequence, long long toCall) const;
+
     // Frames the client sent for this table, counted by class id.
     static int CountOf(const CTestGameServer& server, int classId);
 

@@ -4,8 +4,10 @@
 #include "table/Actions/ActionRequestFromButton.h"
 #include "tests/PokerCommon/TableFlow/TableWindowPeerFixture.h"
 #include "tests/table/Actions/ActionPanelFixture.h"
+#include "tests/table/Actions/PreActionFixture.h"
 
 #include "channel/action_request.pb.h"
+#include "channel/set_ps_ob_request.pb.h"
 
 namespace gen = ::com::corvalde::poker::protocols::generated;
 
@@ -18,7 +20,7 @@ constexpr long long kTable = 4712;
 class ActionPanelAgainstServerTest : public CTableWindowPeerFixture, public RIraviCommandObject
 {
 protected:
-    ActionPanelAgainstServerTest() : CTableWindowPeerFixture(kTable, {448, 449, 451, 454, 457, 469}) {}
+    ActionPanelAgainstServerTest() : CTableWindowPeerFixture(kTable, {448, 449, 451, 454, 457, 469, 473}) {}
 
     void SetUp() override
     {
@@ -37,16 +39,26 @@ protected:
         info.betType = 2;
         info.gameType = 1;
         m_pPanel->SetTableInfo(info);
+        m_pPreActions = new CTablePSOBButtonsGui(this);
+        m_pPreActions->AttachDataRoot(m_preTree.Root());
+        m_pPreActions->SetBigBlind(100);
     }
     void TearDown() override
     {
         delete m_pPanel;
+        delete m_pPreActions;
         CTableWindowPeerFixture::TearDown();
     }
 
     // The table window's part for a press: the server's action request.
     void Command(CPokerSharedPointer<RIraviShareCommunication> p, bool) override
     {
+        const int sequence = Store().GetCurrentHand().m_iSequenceCode;
+        if (const auto* choice = dynamic_cast<const CTablePSOBNotification*>(p.get())) {
+            m_pWindow->SendData(CPokerSharedPointer<RIraviShareCommunication>(
+                MakePreActionRequest(*choice, EPM_CASH_TABLE, kTable, sequence)));
+            return;
+        }
         const auto* press = dynamic_cast<const CTableActionButtonNotification*>(p.get());
         if (!press)
             return;
@@ -74,7 +86,23 @@ protected:
     void Forward(int id)
     {
         m_pPanel->Command(m_pArea->Last(id), true);
+        m_pPreActions->Command(m_pArea->Last(id), true);
         QCoreApplication::sendPostedEvents(m_pPanel);
+        QCoreApplication::sendPostedEvents(m_pPreActions);
+    }
+    void SeatHero()
+    {
+        ASSERT_TRUE(Open());
+        size_t before = m_applied.Count();
+        SendAsWindow<CSendJoinTableRequestNotification>();
+        ASSERT_EQ(Applied(before, 1), std::vector<int>{10041});
+        before = m_applied.Count();
+        SendAsWindow<CSendSitDownRequestNotification>(CTestTableDealer::kHeroSeat);
+        ASSERT_EQ(Applied(before, 2), (std::vector<int>{10037, 10008}));
+        before = m_applied.Count();
+        SendAsWindow<CSendBuyInChipsRequestNotification>(CTestTableDealer::kBuyIn);
+        ASSERT_EQ(Applied(before, 3), (std::vector<int>{10007, 10008, 10008}));
+        Forward(448);
     }
     void Press(EActionButtonsType type)
     {
@@ -99,23 +127,17 @@ protected:
     }
 
     CActionPanelDataTree m_tree;
+    CPreActionDataTree m_preTree;
     CTableActionButtonsPanelGui* m_pPanel = nullptr;
+    CTablePSOBButtonsGui* m_pPreActions = nullptr;
     int m_iPresses = 0;
 };
 
 TEST_F(ActionPanelAgainstServerTest, CheckThenPresetAndSliderBetReachTheServerWithTheirAmounts)
 {
-    ASSERT_TRUE(Open());
-    size_t before = m_applied.Count();
-    SendAsWindow<CSendJoinTableRequestNotification>();
-    ASSERT_EQ(Applied(before, 1), std::vector<int>{10041});
-    before = m_applied.Count();
-    SendAsWindow<CSendSitDownRequestNotification>(CTestTableDealer::kHeroSeat);
-    ASSERT_EQ(Applied(before, 2), (std::vector<int>{10037, 10008}));
-    before = m_applied.Count();
-    SendAsWindow<CSendBuyInChipsRequestNotification>(CTestTableDealer::kBuyIn);
-    ASSERT_EQ(Applied(before, 3), (std::vector<int>{10007, 10008, 10008}));
-    Forward(448);
+    SeatHero();
+    ASSERT_FALSE(HasFatalFailure());
+    size_t before = 0;
 
     // Preflop: fold (on check), check and a bet of one big blind.
     Play(m_dealer.PreflopUntilHeroActs(9001));
@@ -170,4 +192,42 @@ TEST_F(ActionPanelAgainstServerTest, CheckThenPresetAndSliderBetReachTheServerWi
     Forward(457);
     for (int type = EABT_ACTION_BUTTON_POS1; type <= EABT_ACTION_BUTTON_POS4; ++type)
         EXPECT_FALSE(m_pPanel->GetActionButtonData(EActionButtonsType(type))->GetVisible()) << type;
+}
+
+TEST_F(ActionPanelAgainstServerTest, PreActionTickedBeforeTheTurnIsSentAndGivesWayToTheButtons)
+{
+    SeatHero();
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<CTestTableDealer::SStep> preflop = m_dealer.PreflopUntilHeroActs(9001);
+    const CTestTableDealer::SStep heroToAct = preflop.back();
+    preflop.pop_back();
+    Play(preflop);
+    ASSERT_FALSE(HasFatalFailure());
+    Forward(449);
+
+    // Nothing to call for the big blind: check/fold, check and call any.
+    Play({{60152, m_dealer.PreselectedActions(7, 0), "pre-actions"}});
+    ASSERT_FALSE(HasFatalFailure());
+    Forward(473);
+    CTablePSOBButtonData* check = m_pPreActions->Slot(1);
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->GetVisible());
+    EXPECT_EQ(check->GetActionId(), 4);
+    EXPECT_EQ(m_pPreActions->Slot(0)->GetActionId(), 10);
+    EXPECT_EQ(m_pPreActions->Slot(3)->GetActionId(), 11);
+
+    emit check->signalPSOBButtonPressed(check, true, 4, check->GetAmount());
+    ASSERT_TRUE(WaitUntil([&] { return ReceivedByPeer<gen::SetPsObRequest>(60024).size() == 1; }, 10000));
+    const gen::SetPsObRequest request = ReceivedByPeer<gen::SetPsObRequest>(60024)[0];
+    EXPECT_EQ(request.action_code(), 4);
+    EXPECT_EQ(request.container_code(), kTable);
+    EXPECT_TRUE(check->GetChecked());
+
+    // The turn comes: the boxes go, the action buttons come.
+    Play({heroToAct});
+    ASSERT_FALSE(HasFatalFailure());
+    Forward(469);
+    for (int slot = 0; slot < CTablePSOBButtonsGui::kSlots; ++slot)
+        EXPECT_FALSE(m_pPreActions->Slot(slot)->GetVisible()) << slot;
+    EXPECT_TRUE(m_pPanel->GetActionButtonData(EABT_ACTION_BUTTON_POS3)->GetVisible());
 }
