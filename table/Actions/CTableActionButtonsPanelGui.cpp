@@ -5,6 +5,7 @@
 #include "PokerCommon/Logging/Log.h"
 #include "table/Actions/ActionButtonData.h"
 #include "table/Actions/ActionPanelNotifications.h"
+#include "notifications/ModuleTree/CPokerCreateModuleNotification.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -150,6 +151,21 @@ void CTableActionButtonsPanelGui::Command(CPokerSharedPointer<RIraviShareCommuni
     if (!notification)
         return;
     const int id = static_cast<int>(notification->GetNotificationID());
+    if (id == 4) {
+        if (const auto* create = As<CPokerCreateModuleNotification>(p)) {
+            // The create notification carries one root so far: the data
+            // objects are looked up among its descendants too.
+            QMetaObject::invokeMethod(
+                this,
+                [this, gui = QPointer<QObject>(create->GetGuiRoot())] {
+                    m_pGuiRoot = gui;
+                    m_pDataRoot = gui;
+                    Create();
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
     if (id == 13 || id == 264) {
         Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_INF, "%s: HIDE_MODULE\n", "HandleHideModule");
         Post(new SPanelEvent(kHide));
@@ -409,6 +425,29 @@ void CTableActionButtonsPanelGui::StartTimeBank(long long seconds, int type)
     Post(new SPanelEvent(kStartTimeBank));
 }
 
+void CTableActionButtonsPanelGui::Create()
+{
+    Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_DBG, "%s: ENTER\n", "Create");
+    m_pAreaLoader = m_pGuiRoot ? m_pGuiRoot->findChild<QObject*>(QStringLiteral("tableActionButtonsAreaLoader")) : nullptr;
+    if (!m_pAreaLoader) {
+        Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_ERR, "%s: no tableActionButtonsAreaLoader\n", "Create");
+        return;
+    }
+    connect(this, SIGNAL(signalSetAvatarAreaLoaderActive(bool)), m_pAreaLoader, SIGNAL(signalSetLoaderActive(bool)),
+            Qt::UniqueConnection);
+    connect(m_pAreaLoader, SIGNAL(signalLoaderLoaded()), this, SLOT(slotActionButtonsLoaderLoaded()),
+            Qt::UniqueConnection);
+    connect(this, SIGNAL(signalForceActiveFocus()), m_pAreaLoader, SIGNAL(signalForceActiveFocus()),
+            Qt::UniqueConnection);
+    connect(m_pAreaLoader, SIGNAL(signalKeyPressed(int)), this, SLOT(slotKeyPressed(int)), Qt::UniqueConnection);
+    emit signalSetAvatarAreaLoaderActive(true);
+}
+
+void CTableActionButtonsPanelGui::slotActionButtonsLoaderLoaded()
+{
+    AttachDataRoot(m_pDataRoot);
+}
+
 void CTableActionButtonsPanelGui::AttachDataRoot(QObject* dataRoot)
 {
     m_pActionButtons = dataRoot ? dataRoot->findChild<QObject*>(QStringLiteral("actionButtons")) : nullptr;
@@ -502,6 +541,8 @@ void CTableActionButtonsPanelGui::customEvent(QEvent* raw)
         return;
     switch (static_cast<int>(event->type())) {
     case kHide:
+        emit signalSetAvatarAreaLoaderActive(false);
+        m_pAreaLoader = nullptr;
         m_pActionButtons = nullptr;
         m_pActionButtonsData = nullptr;
         m_Controls.fill(nullptr);

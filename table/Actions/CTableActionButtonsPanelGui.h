@@ -6,6 +6,7 @@
 
 #include "PokerCommon/Core/RIraviCommandObject.h"
 #include "notifications/TableMessages/TableCommandNotifications.h"
+#include "table/Actions/ActionButtonData.h"
 #include "table/Actions/ActionPanelRules.h"
 
 #include <QEvent>
@@ -19,11 +20,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-class CActionButtonDesktopData;
-class CActionButtonSliderAreaData;
-class CActionButtonTimeBankData;
-class CActionButtonsData;
 
 // The table facts the header data carries (bet structure, currencies).
 struct SActionPanelTableInfo
@@ -95,8 +91,12 @@ public Q_SLOTS:
     void slotTextFieldEnterPressed(bool inBB);
     void slotKeyPressed(int key);
 
+    void slotActionButtonsLoaderLoaded();
+
 Q_SIGNALS:
     void signalLayoutMouseWheelEvent(int direction);
+    void signalSetAvatarAreaLoaderActive(bool active);
+    void signalForceActiveFocus();
 
 protected:
     void customEvent(QEvent* event) override;
@@ -163,6 +163,10 @@ private:
     std::vector<std::string> m_vecPendingLines; // debug lines sent once the lock is released
 
     // GUI thread only.
+    void Create();
+    QPointer<QObject> m_pGuiRoot;
+    QPointer<QObject> m_pDataRoot;
+    QPointer<QObject> m_pAreaLoader;
     QSemaphore m_HideDone;
     QPointer<QObject> m_pActionButtons;
     QPointer<CActionButtonsData> m_pActionButtonsData;
