@@ -63,7 +63,7 @@ struct CTableActionButtonsPanelGui::SPanelEvent : QEvent
 };
 
 CTableActionButtonsPanelGui::CTableActionButtonsPanelGui(RIraviCommandObject* receiver)
-    : m_pCommandReceiver(receiver)
+    : m_target(receiver)
 {
     if (QCoreApplication::instance())
         moveToThread(QCoreApplication::instance()->thread());
@@ -73,10 +73,7 @@ CTableActionButtonsPanelGui::~CTableActionButtonsPanelGui() = default;
 
 void CTableActionButtonsPanelGui::Delete()
 {
-    {
-        QMutexLocker guard(&m_lock);
-        m_pCommandReceiver = nullptr;
-    }
+    m_target.Clear();
     deleteLater();
 }
 
@@ -95,14 +92,7 @@ void CTableActionButtonsPanelGui::PostVisible(EActionButtonsType type, bool visi
 
 void CTableActionButtonsPanelGui::SendUp(RIraviShareCommunication* request)
 {
-    CPokerSharedPointer<RIraviShareCommunication> shared(request);
-    RIraviCommandObject* receiver = nullptr;
-    {
-        QMutexLocker guard(&m_lock);
-        receiver = m_pCommandReceiver;
-    }
-    if (receiver)
-        receiver->Command(shared, false);
+    m_target.Send(request);
 }
 
 void CTableActionButtonsPanelGui::SendDebugLine(const std::string& line)

@@ -8,6 +8,7 @@
 #include "notifications/TableMessages/TableCommandNotifications.h"
 #include "table/Actions/ActionButtonData.h"
 #include "table/Actions/ActionPanelRules.h"
+#include "table/Actions/CCommandTarget.h"
 
 #include <QEvent>
 #include <QMutex>
@@ -133,7 +134,7 @@ private:
     QString AmountInBB(long long amount, bool suffix) const;
 
     mutable QMutex m_lock; // the table state below, written on the table's thread
-    RIraviCommandObject* m_pCommandReceiver;
+    CCommandTarget m_target;
     int m_iLastActionSequence = -1;
     long long m_llTableCode = -1;
     long long m_llHandId = -1;

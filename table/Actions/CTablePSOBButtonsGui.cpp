@@ -64,7 +64,7 @@ struct CTablePSOBButtonsGui::SFillEvent : QEvent
     TCheckedMap previous;
 };
 
-CTablePSOBButtonsGui::CTablePSOBButtonsGui(RIraviCommandObject* receiver) : m_pCommandReceiver(receiver)
+CTablePSOBButtonsGui::CTablePSOBButtonsGui(RIraviCommandObject* receiver) : m_target(receiver)
 {
     if (QCoreApplication::instance())
         moveToThread(QCoreApplication::instance()->thread());
@@ -72,10 +72,7 @@ CTablePSOBButtonsGui::CTablePSOBButtonsGui(RIraviCommandObject* receiver) : m_pC
 
 void CTablePSOBButtonsGui::Delete()
 {
-    {
-        QMutexLocker guard(&m_lock);
-        m_pCommandReceiver = nullptr;
-    }
+    m_target.Clear();
     deleteLater();
 }
 
@@ -303,14 +300,7 @@ void CTablePSOBButtonsGui::ProcessPSOBAction(bool checked, int action, long long
     request->SetChecked(checked);
     request->SetButtonAction(action);
     request->SetActionAmount(amount);
-    CPokerSharedPointer<RIraviShareCommunication> shared(request);
-    RIraviCommandObject* receiver = nullptr;
-    {
-        QMutexLocker guard(&m_lock);
-        receiver = m_pCommandReceiver;
-    }
-    if (receiver)
-        receiver->Command(shared, false);
+    m_target.Send(request);
 }
 
 void CTablePSOBButtonsGui::slotPSOBAction(CTablePSOBButtonData* dataHolder, bool bChecked, int iAction,

@@ -7,6 +7,7 @@
 
 #include "PokerCommon/Core/RIraviCommandObject.h"
 #include "notifications/TableMessages/TableCommandNotifications.h"
+#include "table/Actions/CCommandTarget.h"
 
 #include <QList>
 #include <QMutex>
@@ -58,7 +59,7 @@ private:
     void ProcessCheckPSOB(const TCheckedMap& previous, int slot, int code, long long amount, bool checked);
 
     mutable QMutex m_lock;
-    RIraviCommandObject* m_pCommandReceiver;
+    CCommandTarget m_target;
     TCheckedMap m_mapChecked;
     long long m_llCurrentBigBlind = 0;
     int m_iBetType = -1;
