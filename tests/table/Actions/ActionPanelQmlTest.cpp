@@ -1,0 +1,60 @@
+// The action panel's QML loads offscreen without a warning, holds every
+// object its controller looks up, and a click on a button sends the action.
+#include "table/Actions/ActionPanelQmlTypes.h"
+#include "tests/lobby/SharedQml/QmlTestSupport.h"
+#include "tests/table/Actions/ActionPanelFixture.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QResource>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(ActionPanelQmlTest, LoadsWithEveryNamedObjectAndAClickActs)
+{
+    qml_test::LoadSharedPackages();
+    QResource::registerResource(PokerPlatform::ResourcePackagePath(QStringLiteral("PokerTableWidgets.rcc")));
+    RegisterActionPanelQmlTypes();
+
+    QQmlEngine engine;
+    qml_test::CQmlWarningRecorder recorder(&engine);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/Table/ActionPanel.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    QObject dataRoot;
+    root->setParent(&dataRoot);
+
+    CPanelRequestRecorder receiver;
+    auto panel = std::make_unique<CTableActionButtonsPanelGui>(&receiver);
+    panel->AttachDataRoot(&dataRoot);
+    for (int type = 0; type < EABT_COUNT; ++type)
+        EXPECT_NE(panel->GetActionButtonData(EActionButtonsType(type)), nullptr) << type;
+    EXPECT_NE(panel->PanelData(), nullptr);
+
+    auto* input = CInputEventNotification::Construct(TableCommandIds::InputEvent, EPokerModules(0), 0);
+    input->SetSelfEntry(true);
+    input->SetActionSequence(12);
+    input->AddActionCode(0, {0, 0, 0});
+    input->AddActionCode(3, {300, 300, 0});
+    input->SetSliderMin(600);
+    input->SetSliderMax(2000);
+    input->AddActionCode(23, {600, 2000, 0});
+    panel->Command(CPokerSharedPointer<RIraviShareCommunication>(input), true);
+    QCoreApplication::sendPostedEvents(panel.get());
+
+    auto* call = root->findChild<QQuickItem*>(QStringLiteral("actionButtonPos3"));
+    ASSERT_NE(call, nullptr);
+    EXPECT_TRUE(call->isVisible());
+    ASSERT_TRUE(QMetaObject::invokeMethod(call, "press"));
+    QCoreApplication::sendPostedEvents(panel.get());
+    const auto presses = receiver.All<CTableActionButtonNotification>();
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_EQ(presses[0]->GetButtonAction(), 3);
+    EXPECT_EQ(presses[0]->GetActionSequence(), 12);
+    EXPECT_EQ(presses[0]->GetActionAmount(), 300);
+    EXPECT_FALSE(call->isVisible());
+    root->setParent(nullptr);
+    EXPECT_TRUE(recorder.Warnings().isEmpty()) << recorder.Text().toStdString();
+}
