@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "notifications/ModuleTree/CHideModuleNotification.h"
+#include "tests/support/TestWait.h"
+
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <tuple>
 
 using namespace ActionPanelRules;
@@ -456,4 +461,51 @@ TEST(ActionRequestFromButtonTest, CodesTheWindowAnswersItselfMakeNoRequest)
     EXPECT_EQ(bet->GetActionCode(), 5);
     EXPECT_EQ(bet->GetActionSequence(), 7);
     EXPECT_EQ(bet->GetActionAmount(), 300);
+}
+
+TEST_F(ActionPanelTest, SittingOutShowsIAmBackAndNoRequestButtons)
+{
+    auto update = [](int status) {
+        auto* n = CUpdatePlayerEventCommandNotification::Construct(TableCommandIds::UpdatePlayer, EPokerModules(0), 0);
+        SPlayer self;
+        self.m_bIsSelf = true;
+        self.m_iStatus = status;
+        n->SetPlayers(self);
+        return n;
+    };
+    Send(update(6));
+    CActionButtonDesktopData* back = Button(EABT_I_AM_BACK);
+    EXPECT_TRUE(back->GetVisible());
+    EXPECT_EQ(back->GetActionId(), 9);
+    EXPECT_EQ(back->GetTextId(), "table_action_i_am_back_txt");
+
+    Send(Input(2, {{0, {{0, 0}}}, {3, {{100, 100}}}}, 0, 0));
+    EXPECT_FALSE(Button(EABT_ACTION_BUTTON_POS3)->GetVisible());
+
+    Send(update(14));
+    EXPECT_FALSE(back->GetVisible());
+    Send(Input(3, {{0, {{0, 0}}}, {3, {{100, 100}}}}, 0, 0));
+    EXPECT_TRUE(Button(EABT_ACTION_BUTTON_POS3)->GetVisible());
+
+    // The show-or-muck offer turns two positions into show and muck.
+    Send(CShowOrMuckEventCommandNotification::Construct(TableCommandIds::ShowOrMuckEvent, EPokerModules(0), 0));
+    EXPECT_EQ(Button(EABT_ACTION_BUTTON_POS2)->GetActionId(), 33);
+    EXPECT_EQ(Button(EABT_ACTION_BUTTON_POS3)->GetActionId(), 34);
+    EXPECT_TRUE(Button(EABT_ACTION_BUTTON_POS2)->GetVisible());
+}
+
+// The table's thread waits for the GUI thread to forget its QML objects.
+TEST_F(ActionPanelTest, HideFromTheTablesThreadWaitsForTheGuiThread)
+{
+    std::atomic<bool> returned{false};
+    std::thread table([&] {
+        m_pPanel->Command(CPokerSharedPointer<RIraviShareCommunication>(
+                              CHideModuleNotification::Construct(EPN_HIDE_MODULE, EPokerModules(313), 0)),
+                          true);
+        returned = true;
+    });
+    ASSERT_TRUE(WaitUntil([&] { return returned.load(); }));
+    table.join();
+    EXPECT_EQ(Button(EABT_ACTION_BUTTON_POS1), nullptr);
+    EXPECT_EQ(m_pPanel->SliderArea(), nullptr);
 }
