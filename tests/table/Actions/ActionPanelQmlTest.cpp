@@ -4,9 +4,13 @@
 #include "tests/lobby/SharedQml/QmlTestSupport.h"
 #include "tests/table/Actions/ActionPanelFixture.h"
 
+#include <QDir>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QResource>
 #include <gtest/gtest.h>
 
@@ -14,6 +18,8 @@
 
 TEST(ActionPanelQmlTest, LoadsWithEveryNamedObjectAndAClickActs)
 {
+    // Rendering offscreen needs no GPU.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     qml_test::LoadSharedPackages();
     QResource::registerResource(PokerPlatform::ResourcePackagePath(QStringLiteral("PokerTableWidgets.rcc")));
     RegisterActionPanelQmlTypes();
@@ -44,6 +50,19 @@ TEST(ActionPanelQmlTest, LoadsWithEveryNamedObjectAndAClickActs)
     panel->Command(CPokerSharedPointer<RIraviShareCommunication>(input), true);
     QCoreApplication::sendPostedEvents(panel.get());
 
+    // The panel as the player sees it, for review.
+    auto window = std::make_unique<QQuickWindow>();
+    auto* item = qobject_cast<QQuickItem*>(root.get());
+    ASSERT_NE(item, nullptr);
+    item->setParentItem(window->contentItem());
+    window->resize(int(item->width()), int(item->height()));
+    window->show();
+    const QImage image = window->grabWindow();
+    EXPECT_FALSE(image.isNull());
+    const QString dir = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(image.save(dir + QStringLiteral("/action-panel.png")));
+
     auto* call = root->findChild<QQuickItem*>(QStringLiteral("actionButtonPos3"));
     ASSERT_NE(call, nullptr);
     EXPECT_TRUE(call->isVisible());
@@ -55,6 +74,7 @@ TEST(ActionPanelQmlTest, LoadsWithEveryNamedObjectAndAClickActs)
     EXPECT_EQ(presses[0]->GetActionSequence(), 12);
     EXPECT_EQ(presses[0]->GetActionAmount(), 300);
     EXPECT_FALSE(call->isVisible());
+    item->setParentItem(nullptr);
     root->setParent(nullptr);
     EXPECT_TRUE(recorder.Warnings().isEmpty()) << recorder.Text().toStdString();
 }

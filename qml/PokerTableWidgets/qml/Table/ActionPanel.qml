@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import PokerStyles 1.0
 import PokerFont 1.0
+import Translator 1.0
+import TranslationHelper 1.0
 import ActionButtonDesktopData 1.0
 import ActionButtonSliderAreaData 1.0
 import ActionButtonTimeBankData 1.0
@@ -41,7 +43,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 color: PokerStyles.clientSecondaryColor
                 font.pixelSize: PokerFont.smallPixelSize
-                text: holderData.sTextId
+                textFormat: Text.StyledText
+                text: Translator.languageChange + TranslationHelper.translate(holderData.sTextId)
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
