@@ -38,3 +38,13 @@ POKER_TABLE_CLASS(CTablePSOBNotification, CPokerSharedNotification)
     POKER_TABLE_FIELD(int, ButtonAction, -1)
     POKER_TABLE_FIELD(long long, ActionAmount, 0)
 POKER_TABLE_CLASS_END()
+
+namespace ActionPanelIds {
+constexpr EPokerNotifications CommonButtonAction = EPokerNotifications(654);
+} // namespace ActionPanelIds
+
+// The wait-for-big-blind option toggled (action 52).
+POKER_TABLE_CLASS(CTableCommonButtonActionNotification, CPokerSharedNotification)
+    POKER_TABLE_FIELD(bool, Checked, false)
+    POKER_TABLE_FIELD(int, Action, -1)
+POKER_TABLE_CLASS_END()

@@ -15,6 +15,7 @@ namespace {
 enum EEvent : int
 {
     kFill = 22902,
+    kWaitForBBText = 22905,
     kVisibleSlot = 22913,
     kChecked = 22914,
     kReset = 22912,
@@ -110,6 +111,8 @@ void CTablePSOBButtonsGui::AttachDataRoot(QObject* dataRoot)
         if (m_pWaitForBB) {
             m_pWaitForBB->SetActionId(52);
             m_pWaitForBB->SetTextId(QStringLiteral("table_action_wiat_for_bb_txt"));
+            connect(m_pWaitForBB, &CTableWaitForBBButtonData::signalWaitForBBButton, this,
+                    &CTablePSOBButtonsGui::slotWaitForBBButton, Qt::UniqueConnection);
         }
     }
 }
@@ -123,6 +126,25 @@ void CTablePSOBButtonsGui::PostReset()
 {
     Log(LOGGER_MODULE_TBL, LOGGER_LEVEL_DBG, "%s!\n", "ResetPSOB");
     QCoreApplication::postEvent(this, new SSlotEvent(kReset, 5, false));
+}
+
+void CTablePSOBButtonsGui::SetWaitForBB(bool show, bool checked)
+{
+    QCoreApplication::postEvent(this, new SSlotEvent(kChecked, 5, checked));
+    auto* text = new SSlotEvent(kWaitForBBText, 5, checked);
+    QCoreApplication::postEvent(this, text);
+    if (show)
+        PostReset();
+    QCoreApplication::postEvent(this, new SSlotEvent(kVisibleSlot, 5, show));
+}
+
+void CTablePSOBButtonsGui::slotWaitForBBButton(bool bChecked)
+{
+    auto* choice =
+        CTableCommonButtonActionNotification::Construct(ActionPanelIds::CommonButtonAction, EPokerModules(0), 0);
+    choice->SetChecked(bChecked);
+    choice->SetAction(52);
+    m_target.Send(choice);
 }
 
 void CTablePSOBButtonsGui::ResetAll()
@@ -152,9 +174,32 @@ void CTablePSOBButtonsGui::Command(CPokerSharedPointer<RIraviShareCommunication>
             if (const auto* action = As<CActionEventCommandNotification>(p); action && action->IsSelfEntry())
                 ResetAll();
             break;
+        case 456:
+            if (const auto* update = As<CUpdatePlayerEventCommandNotification>(p);
+                update && update->GetPlayers().m_bIsSelf) {
+                m_bSelfSitOut = (update->GetPlayers().m_iStatus & 14) == 6;
+                if (m_bSelfSitOut)
+                    PostReset();
+            }
+            break;
         case 457:
             m_uDiscardCards = 0;
             ResetAll();
+            break;
+        case 474:
+            if (const auto* selectors = As<CChangeSelectorNotification>(p)) {
+                bool has = false;
+                bool on = false;
+                for (const auto& [selector, state] : selectors->GetSelectors())
+                    if (selector == 2) {
+                        has = true;
+                        on = state;
+                    }
+                if (has && !m_bSelfSitOut)
+                    SetWaitForBB(true, on);
+                else
+                    SetWaitForBB(false, false);
+            }
             break;
         case 469:
             // The player's own turn: the boxes give way to the action buttons.
@@ -353,6 +398,13 @@ void CTablePSOBButtonsGui::customEvent(QEvent* event)
             m_pWaitForBB->SetVisible(reset->flag);
         break;
     }
+    case kWaitForBBText:
+        // The text explains what a click would do.
+        if (m_pWaitForBB)
+            m_pWaitForBB->SetWaitForBBText(static_cast<SSlotEvent*>(event)->flag
+                                               ? QStringLiteral("table_unchecked_wait_for_bb")
+                                               : QStringLiteral("table_checked_wait_for_bb"));
+        break;
     case kVisibleSlot:
     case kChecked: {
         const auto* change = static_cast<SSlotEvent*>(event);

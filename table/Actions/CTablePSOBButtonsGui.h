@@ -40,6 +40,7 @@ public:
     void SetBetType(int betType);
     void AttachDataRoot(QObject* dataRoot);
     CTablePSOBButtonData* Slot(int slot) const;
+    CTableWaitForBBButtonData* WaitForBB() const { return m_pWaitForBB.data(); }
     TCheckedMap CheckedMap() const;
 
     // Maps with "action" and "buttons" ("minAmount", "maxAmount", "selectorState").
@@ -48,6 +49,7 @@ public:
 
 public Q_SLOTS:
     void slotPSOBAction(CTablePSOBButtonData* dataHolder, bool bChecked, int iAction, QVariant iAmount);
+    void slotWaitForBBButton(bool bChecked);
 
 protected:
     void customEvent(QEvent* event) override;
@@ -55,6 +57,7 @@ protected:
 private:
     struct SFillEvent;
     void PostReset();
+    void SetWaitForBB(bool show, bool checked);
     void ResetAll();
     void ProcessCheckPSOB(const TCheckedMap& previous, int slot, int code, long long amount, bool checked);
 
@@ -64,6 +67,7 @@ private:
     long long m_llCurrentBigBlind = 0;
     int m_iBetType = -1;
     size_t m_uDiscardCards = 0;
+    bool m_bSelfSitOut = false;
 
     std::array<QPointer<CTablePSOBButtonData>, kSlots> m_Slots{};
     QPointer<CTableWaitForBBButtonData> m_pWaitForBB;

@@ -137,3 +137,41 @@ TEST_F(PreActionTest, OwnTurnAndHandEndClearTheBoxes)
     m_pGui->ProcessPSOBAction(true, -1, 0);
     EXPECT_EQ(Sent().size(), 1u);
 }
+
+TEST_F(PreActionTest, WaitForBigBlindFollowsTheServersSelectorAndSendsTheToggle)
+{
+    auto selector = [](bool on) {
+        auto* n = CChangeSelectorNotification::Construct(TableCommandIds::ChangeSelector, EPokerModules(0), 0);
+        n->AddSelector(2, on);
+        return n;
+    };
+    auto send = [&](RIraviShareCommunication* n) {
+        m_pGui->Command(CPokerSharedPointer<RIraviShareCommunication>(n), true);
+        QCoreApplication::sendPostedEvents(m_pGui);
+    };
+    Show({{10, {{0, 0}}}, {4, {{0, 0}}}});
+    send(selector(true));
+    CTableWaitForBBButtonData* wait = m_pGui->WaitForBB();
+    ASSERT_NE(wait, nullptr);
+    EXPECT_TRUE(wait->GetVisible());
+    EXPECT_TRUE(wait->GetChecked());
+    EXPECT_EQ(wait->GetWaitForBBText(), "table_unchecked_wait_for_bb");
+    EXPECT_FALSE(m_pGui->Slot(0)->GetVisible()); // the option replaces the boxes
+
+    emit wait->signalWaitForBBButton(false);
+    const auto toggles = m_receiver.All<CTableCommonButtonActionNotification>();
+    ASSERT_EQ(toggles.size(), 1u);
+    EXPECT_FALSE(toggles[0]->GetChecked());
+    EXPECT_EQ(toggles[0]->GetAction(), 52);
+
+    // Sitting out: no option, whatever the server's selector says.
+    auto* update = CUpdatePlayerEventCommandNotification::Construct(TableCommandIds::UpdatePlayer, EPokerModules(0), 0);
+    SPlayer self;
+    self.m_bIsSelf = true;
+    self.m_iStatus = 6;
+    update->SetPlayers(self);
+    send(update);
+    send(selector(true));
+    EXPECT_FALSE(wait->GetVisible());
+    EXPECT_FALSE(wait->GetChecked());
+}
