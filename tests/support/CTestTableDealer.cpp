@@ -26,6 +26,7 @@
 #include "channel/leave_table_request.pb.h"
 #include "channel/leave_table_response.pb.h"
 #include "channel/next_round_event.pb.h"
+#include "channel/preaction/available_preselected_actions_event.pb.h"
 #include "channel/sit_down_request.pb.h"
 #include "channel/sit_down_response.pb.h"
 #include "channel/sit_in_request.pb.h"
@@ -643,4 +644,26 @@ QByteArray CTestTableDealer::BonusZone(int errorCode, int cards) const
         SetReward(card->mutable_reward(), 11, 100 * i);
     }
     return Frame(94101, response);
+
+QByteArray CTestTableDealer::PreselectedActions(int sequence, long long toCall) const
+{
+    gen::AvailablePreselectedActionsEvent event;
+    event.set_container_code(m_llTableCode);
+    event.set_action_sequence(sequence);
+    auto offer = [&](int code, long long amount) {
+        gen::PreselectedAction* action = event.add_actions();
+        action->set_action_code(code);
+        SetAmount(action->mutable_minimum_sum(), amount);
+        SetAmount(action->mutable_maximum_sum(), amount);
+        action->set_selector_state(0);
+    };
+    if (toCall == 0) {
+        offer(10, 0); // check/fold
+        offer(kCheck, 0);
+    } else {
+        offer(kFold, 0);
+        offer(kCall, toCall);
+    }
+    offer(11, 0); // call any
+    return Frame(60152, event);
 }

@@ -104,6 +104,10 @@ public:
     QByteArray ExternalJackpotWin(long long tournamentCode, int jackpotType, long long hundredths, bool isWinner,
                                   long long tableCode = -1) const;
 
+    // The pre-actions offered to the player before his turn: with nothing to
+    // call check/fold, check and call any, else fold, call and call any.
+    QByteArray PreselectedActions(int sequence, long long toCall) const;
+
     // Frames the client sent for this table, counted by class id.
     static int CountOf(const CTestGameServer& server, int classId);
 
