@@ -168,7 +168,7 @@ void CLoginWindow::Command(CPokerSharedPointer<RIraviShareCommunication> p, bool
     }
     case 163: {
         auto debug = PokerStaticCast<CSendLoginDebugInfoNotification>(n);
-        auto* send = CSendLoginDebugInfoToServer::Construct(EPokerSendData(20), me.m_eModuleType, me.m_ullModuleCode);
+        auto* send = CSendLoginDebugInfoToServer::Construct(me.m_eModuleType, me.m_ullModuleCode);
         send->SetDebugComponent(debug->GetDebugComponent());
         send->SetDebugMessage(debug->GetDebugMessage());
         CPokerSharedPointer<RIraviShareCommunication> shared(send);

@@ -644,6 +644,7 @@ QByteArray CTestTableDealer::BonusZone(int errorCode, int cards) const
         SetReward(card->mutable_reward(), 11, 100 * i);
     }
     return Frame(94101, response);
+}
 
 QByteArray CTestTableDealer::PreselectedActions(int sequence, long long toCall) const
 {
