@@ -93,6 +93,7 @@ CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
     // worker (its thread starts now), the table router, the server
     // configuration and the faces the connection and the timed jobs call.
     ConstructServerSide();
+    InstallSessionFlow();
     ConstructGuiSide();
     // 3. with the QML engine and the Qt timers, on the GUI thread.
     ConstructLifeCycleSide();
@@ -155,6 +156,7 @@ CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
 CCommonHandler::~CCommonHandler()
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: destroy\n", "~CCommonHandler");
+    UninstallSessionFlow();
     const std::vector<QObject*> guiObjects = DestroyLifeCycleSide();
     DestroyGuiSide();
     DestroyServerSide();

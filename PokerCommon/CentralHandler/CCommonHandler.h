@@ -303,13 +303,39 @@ public:
     // The machine's hardware details go to the server a while after login.
     void SendClientSpecsRequest();
     void SendVideoCardInfoToServer();
-    // The server restored the session: outage records reset, client
+    // The server restored the session: reconnect count reset, client
     // registered again.
     void OnReconnectAccepted();
-    // The server refused it: logged out, the handshake starts over.
-    void OnReconnectRefused();
     void SetSessionLoggedIn();
     void SetSessionLoggedOut();
+
+    // What the session's server-message handlers call back into
+    // (CCommonHandlerSessionFlow.cpp): installed at construction.
+    void InstallSessionFlow();
+    void UninstallSessionFlow();
+    void SendPublisherDebugInfo();
+    // The tournament timing job (type 9, identity 0, every second), once.
+    void StartTournamentTimingUpdate();
+    // A module's URL-id request (notification 18) handed to the store.
+    void ProcessRequestedUrls(const CPokerSharedPointer<RIraviShareCommunication>& p);
+    void RequestAllUrlIds();
+    // Promotion-level messages and the bonus list, after a login or a
+    // restored session.
+    void SendMessagesToServerOnTimerAfterLogin();
+    // Inbox, token and mission sections of the lobby notifications.
+    bool SendSubscribeLobbyNotificationRequest();
+    // The login's random-reward, lobby view-filter and badge subscriptions.
+    void SendLoginRewardAndBadgeRequests();
+    void SendErrorCodeDebugInfo(int classId, int errorCode, bool unhandled);
+    // Only while "casinoBalancesEnabled" is on.
+    void UpdateCasinoBalance(const std::string& fencedCurrency, long long fenced, const std::string& bonusCurrency,
+                             long long bonus);
+    // False while the player sits at a cash or fast-fold table or holds
+    // tournament registrations.
+    bool CheckIfChangeNicknamePossible();
+    // False for a group id the protocol does not know (nothing is sent).
+    bool SendSubscribeNotificationsRequest(const std::set<int>& groups);
+    void OnPanicButtonPressedResponse();
 
     // Login completion and postponed actions (run on the client and the
     // server thread; the two lists share one lock).

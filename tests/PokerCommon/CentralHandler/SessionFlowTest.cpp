@@ -1,10 +1,8 @@
 // The session against loopback game servers: the login road, the heart-beat
 // watchdog, drops and reconnects, a refused reconnect, logout, "htcmd"
-// commands and take seat. The server-message handlers of the session are
-// stood in for at their boundary (what they call on the central handler),
-// registered in place of their registry rows.
+// commands and take seat. The registry's own session handlers answer the
+// servers and call back into the central handler's installed session flow.
 #include "PokerCommon/CentralHandler/CCommonHandlerServer.h"
-#include "PokerCommon/CommandHandlers/Session/CPokerRegisterClientResponseHandler.h"
 #include "PokerCommon/DataStore/CCashTable.h"
 #include "PokerCommon/Protocol/CProtoLayerFactory.h"
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
@@ -46,23 +44,6 @@ namespace {
 
 namespace gen = ::com::corvalde::poker::protocols::generated;
 
-// A registry row's stand-in: runs what the pending handler will run.
-class CBoundaryHandler : public CPokerBaseCommandHandler
-{
-public:
-    explicit CBoundaryHandler(std::function<void(CPokerSharedPointer<CProtoLayerCommon>)> run) : m_run(std::move(run)) {}
-    void Handle(CPokerSharedPointer<CProtoLayerCommon> message) override { m_run(message); }
-
-private:
-    std::function<void(CPokerSharedPointer<CProtoLayerCommon>)> m_run;
-};
-
-template <class T>
-const T* Body(const CPokerSharedPointer<CProtoLayerCommon>& message)
-{
-    return message ? dynamic_cast<const T*>(message->GetCommonMsg()) : nullptr;
-}
-
 std::vector<int32_t> ClassIdsOf(const CTestGameServer& server, int connection)
 {
     std::vector<int32_t> ids;
@@ -90,55 +71,6 @@ std::vector<std::string> DebugTexts(const CTestGameServer& server, const std::st
 class SessionFlowTest : public CPeerHandlerFixture
 {
 protected:
-    void SetUp() override
-    {
-        CPeerHandlerFixture::SetUp();
-        InstallBoundaryHandlers();
-    }
-
-    // What the session's pending server-message handlers call on the central
-    // handler, in their place.
-    void InstallBoundaryHandlers()
-    {
-        CCommonHandler* handler = m_pHandler;
-        CCommonHandler::TCommandHandlers overrides;
-        auto add = [&](int classId, std::function<void(CPokerSharedPointer<CProtoLayerCommon>)> run) {
-            overrides[classId] = CPokerSharedPointer<CPokerBaseCommandHandler>(new CBoundaryHandler(std::move(run)));
-        };
-        add(60201, [handler](auto) { handler->SendRegisterClientRequest(); });
-        add(50003, [handler](auto message) {
-            CPokerRegisterClientResponseHandler().Handle(message);
-            handler->OnPublisherConnect();
-        });
-        add(60109, [handler](auto message) {
-            const auto* response = Body<gen::PokerLoginResponse>(message);
-            if (!response || response->error_code() != 0)
-                return;
-            {
-                CPDataHolder holder = handler->GetDataHolder();
-                SAccountInfo account;
-                account.m_sNickname = response->nickname();
-                account.m_sLoginToken = response->token();
-                holder->SetAccountInfo(account);
-            }
-            handler->SetSessionLoggedIn();
-            handler->OnLoginComplete();
-        });
-        add(60014, [handler](auto message) {
-            const auto* response = Body<gen::PokerReconnectResponse>(message);
-            if (response && response->error_code() == 0)
-                handler->OnReconnectAccepted();
-            else if (response)
-                handler->OnReconnectRefused();
-        });
-        add(60251, [handler](auto message) {
-            if (const auto* response = Body<gen::HeartBeatResponse>(message))
-                handler->HandleHeartBeatResponse(static_cast<long long>(response->request_time()));
-        });
-        add(60601, [this, handler](auto) { handler->StartHeartBeatCheck(m_llHeartBeatPeriodMs, m_HeartBeatConfig); });
-        m_pHandler->SetCommandHandlerOverridesForTests(overrides);
-    }
-
     // Starts against [server, second] and waits for the registration answer.
     bool StartSession()
     {
@@ -188,8 +120,6 @@ protected:
     CTestGameServer second;
     CTestSessionPeer peer{server};
     CTestSessionPeer secondPeer{second};
-    long long m_llHeartBeatPeriodMs = 0;
-    SHeartBeatReconnectConfig m_HeartBeatConfig;
 };
 
 TEST_F(SessionFlowTest, LoginRoadSendsItsRequestsInOrder)
@@ -214,14 +144,22 @@ TEST_F(SessionFlowTest, LoginRoadSendsItsRequestsInOrder)
     ASSERT_TRUE(WaitUntil([&] { return Received<gen::JoinSpeedRoomRequest>(10063).size() == 1; }));
     // The machine's hardware details are due a while after the login.
     EXPECT_TRUE(m_pHandler->GetTimerWorker().IsProcessorExist(EOTOT_CLIENT_SPEC, 60015));
-    // The road: handshake, registration, login, the logged-in registration,
-    // then what waited for the login.
+    // The road: handshake, registration, login; then the login's own
+    // requests in their order: waiting messages, promotion-level messages,
+    // bonus list, lobby notification sections, the logged-in registration,
+    // what waited for the login, random rewards and badges.
+    const std::vector<int32_t> roadIds{60200, 50001, 60108, 60204, 60048, 60050, 60143,
+                                       50002, 10063, 60242, 60248, 50100};
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto ids = ClassIdsOf(First(), 1);
+        return std::find(ids.begin(), ids.end(), 50100) != ids.end();
+    }));
     std::vector<int32_t> road;
     for (int32_t id : ClassIdsOf(First(), 1)) {
-        if (id == 60200 || id == 50001 || id == 60108 || id == 60204 || id == 50002 || id == 10063)
+        if (std::find(roadIds.begin(), roadIds.end(), id) != roadIds.end())
             road.push_back(id);
     }
-    EXPECT_EQ(road, (std::vector<int32_t>{60200, 50001, 60108, 60204, 50002, 10063}));
+    EXPECT_EQ(road, roadIds);
     const auto registration = Received<gen::RegisterClientRequest>(50001).front();
     EXPECT_EQ(registration.client_platform(), 27);
     EXPECT_TRUE(registration.subscribe_client_services());
@@ -244,12 +182,10 @@ class HeartBeatWatchdogTest : public SessionFlowTest, public ::testing::WithPara
 
 TEST_P(HeartBeatWatchdogTest, UnansweredBeatsMakeTheConnectionBad)
 {
-    m_llHeartBeatPeriodMs = 40;
-    m_HeartBeatConfig.m_bEnableForceReconnect = GetParam().forceReconnect;
-    m_HeartBeatConfig.m_iBadCount = 3;
-    m_HeartBeatConfig.m_iBadTimeExpiration = 600000;
     for (CTestSessionPeer* each : {&peer, &secondPeer}) {
-        each->Options().m_sHeartBeatProperties = "{\"requestTime\":\"40\"}";
+        each->Options().m_sHeartBeatProperties = std::string("{\"requestTime\":40,\"badCount\":3,") +
+                                                 "\"badTimeExpiration\":600000,\"enableForceReconnect\":" +
+                                                 (GetParam().forceReconnect ? "true}" : "false}");
         each->Options().m_bAnswerHeartBeats = false;
     }
     ASSERT_TRUE(StartSession());
@@ -282,10 +218,7 @@ TEST_P(HeartBeatWatchdogTest, UnansweredBeatsMakeTheConnectionBad)
 
 TEST_F(SessionFlowTest, AnsweredBeatsKeepTheConnection)
 {
-    m_llHeartBeatPeriodMs = 20;
-    m_HeartBeatConfig.m_bEnableForceReconnect = true;
-    m_HeartBeatConfig.m_iBadCount = 2;
-    peer.Options().m_sHeartBeatProperties = "{\"requestTime\":\"20\"}";
+    peer.Options().m_sHeartBeatProperties = "{\"requestTime\":20,\"enableForceReconnect\":true,\"badCount\":2}";
     secondPeer.Options().m_sHeartBeatProperties = peer.Options().m_sHeartBeatProperties;
     ASSERT_TRUE(StartSession());
     ASSERT_TRUE(LogIn());
@@ -791,8 +724,7 @@ TEST_F(SessionFlowTest, ResponsibleGamingErrorsPickTheirDialogs)
 // is well under one percent), so a loaded machine does not fail it.
 TEST_F(SessionFlowTest, IdleSessionSleepsBetweenBeats)
 {
-    m_llHeartBeatPeriodMs = 250;
-    peer.Options().m_sHeartBeatProperties = "{\"requestTime\":\"250\"}";
+    peer.Options().m_sHeartBeatProperties = "{\"requestTime\":250}";
     secondPeer.Options().m_sHeartBeatProperties = peer.Options().m_sHeartBeatProperties;
     ASSERT_TRUE(StartSession());
     ASSERT_TRUE(LogIn());
