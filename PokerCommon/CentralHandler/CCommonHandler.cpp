@@ -21,6 +21,9 @@
 #include "PokerCommon/Logging/Log.h"
 #include "platform/ExtraCaCertificates.h"
 #include "lobby/QmlTypes/PokerQmlTypes.h"
+#include "notifications/Dialogs/CCreatePokerDialogNotification.h"
+#include "notifications/ModuleTree/CMainLobbyFocusNotification.h"
+#include "notifications/Session/SessionMessages.h"
 
 #include <QApplication>
 #include <QColor>
@@ -29,6 +32,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <climits>
 
 bool CCommonHandler::s_bLauncherMode = false;
 bool CCommonHandler::s_bAutoRestart = false;
@@ -513,16 +519,62 @@ std::vector<std::string> CCommonHandler::GetPendingHtcmdCommands()
 
 void CCommonHandler::InactivityTimeout()
 {
-    if (!m_bLoggedIn.load())
+    {
+        CPDataHolder holder = GetDataHolder();
+        if (!holder->IsLoggedIn())
+            return;
+    }
+    CPokerSharedPointer<CPokerShowInactivityTimerDialog> dialog(
+        CPokerShowInactivityTimerDialog::Construct(EPN_POKER_SHOW_INACTIVITY_TIMER_DIALOG, EPM_UNKNOWN, 0));
+    dialog->SetIconType(-1);
+    dialog->SetDialogText("txt_innactivity_timeout_dialog_text");
+    // The regulator's parameters as any dialog carries them; no tournament,
+    // so the info part stays hidden.
+    CPokerSharedPointer<CCreatePokerDialogNotification> regulation(
+        CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPM_UNKNOWN, 0));
+    AddRegulationDialogParams(regulation, -1);
+    for (const auto& [key, value] : regulation->GetDialogParams())
+        dialog->AddDialogParam(key, value);
+    Notify(CPokerSharedPointer<RIraviShareCommunication>(
+               CMainLobbyFocusNotification::Construct(EPokerNotifications(190), EPM_UNKNOWN, 0)),
+           false);
+    NotifyModule(CPokerSharedPointer<RIraviShareCommunication>(dialog), EPM_LOBBY_WIDGET, 0, true);
+}
+
+void CCommonHandler::SetInactivityTimer()
+{
+    long long limitMs = 0;
+    {
+        CPDataHolder holder = GetDataHolder();
+        limitMs = holder->GetInactivityTimer();
+    }
+    // The warning comes this long before the server ends the session; a
+    // shorter limit gives no warning at all.
+    if (limitMs <= kInactivityWarningLeadMs || !m_pInactivityTimer)
         return;
-    NotifyDialogManager(CPokerSharedPointer<RIraviShareCommunication>(new CPokerPlainNotification(
-        EPN_POKER_SHOW_INACTIVITY_TIMER_DIALOG, EPM_UNKNOWN, 0, "CPokerShowInactivityTimerDialog")));
+    const int intervalMs = int(std::min<long long>(limitMs - kInactivityWarningLeadMs, INT_MAX));
+    QTimer* timer = m_pInactivityTimer;
+    if (OnGuiThread())
+        timer->start(intervalMs);
+    else
+        QMetaObject::invokeMethod(timer, [timer, intervalMs] { timer->start(intervalMs); }, Qt::QueuedConnection);
 }
 
 void CCommonHandler::InactivityRestartTimer()
 {
-    if (m_iInactivityTimerMs > 0 && m_pInactivityTimer && OnGuiThread())
-        m_pInactivityTimer->start(m_iInactivityTimerMs);
+    if (m_bLoggedIn.load())
+        SetInactivityTimer();
+}
+
+int CCommonHandler::GetInactivityTimerIntervalMs() const
+{
+    return m_pInactivityTimer ? m_pInactivityTimer->interval() : 0;
+}
+
+bool CCommonHandler::HandleInactivityTimeoutNotification(CPokerSharedPointer<RIraviShareCommunication>)
+{
+    InactivityTimeout();
+    return false;
 }
 
 bool CCommonHandler::IsInactivityTimerActive() const

@@ -209,10 +209,17 @@ public:
     void ExecuteCommandlineHTCMD(const std::string& text);
     std::vector<std::string> GetPendingHtcmdCommands();
 
-    // Inactivity: the timer is on when "Inactivity_Timer" (minutes) is above 0.
+    // Inactivity: the warning timer expires 30 s before the server's limit
+    // ("Inactivity_Timer", minutes); a limit of 30 s or less warns never.
+    static constexpr long long kInactivityWarningLeadMs = 30000;
+    // The inactivity dialog over the lobby, only while logged in.
     void InactivityTimeout();
+    // (Re)starts the warning timer from any thread.
+    void SetInactivityTimer();
+    // Player input: restarts the warning timer while logged in.
     void InactivityRestartTimer();
     bool IsInactivityTimerActive() const;
+    int GetInactivityTimerIntervalMs() const;
     void SetLoggedIn(bool loggedIn) { m_bLoggedIn = loggedIn; }
     bool IsLoggedIn() const { return m_bLoggedIn.load(); }
 
@@ -326,7 +333,6 @@ public:
     bool SendSubscribeLobbyNotificationRequest();
     // The login's random-reward, lobby view-filter and badge subscriptions.
     void SendLoginRewardAndBadgeRequests();
-    void SendErrorCodeDebugInfo(int classId, int errorCode, bool unhandled);
     // Only while "casinoBalancesEnabled" is on.
     void UpdateCasinoBalance(const std::string& fencedCurrency, long long fenced, const std::string& bonusCurrency,
                              long long bonus);
@@ -880,7 +886,6 @@ private:
     void RunKeptHtcmdCommands();
     bool AskHtcmdConfirmation(const std::map<std::string, std::string>& command, EHtcmdOrigin origin);
 
-    int m_iInactivityTimerMs = 0;
     QTimer* m_pInactivityTimer = nullptr;
 
     // ---- server side (see the public block above) --------------------------

@@ -3,6 +3,7 @@
 #include "PokerCommon/CentralHandler/CCommonHandlerServer.h"
 #include "PokerCommon/CentralHandler/CCommonHandlerNotifications.h"
 #include "PokerCommon/CentralHandler/RequestBuilder.h"
+#include "PokerCommon/CentralHandler/TableRequests.h"
 
 #include "PokerCommon/CommandHandlers/Session/SessionFlow.h"
 #include "PokerCommon/Config/PokerConfig.h"
@@ -81,7 +82,7 @@ void CCommonHandler::InstallSessionFlow()
     flow.HandleLogOut = [this](bool forced, bool forceLogoutFlag) { HandleLogOut(forced, forceLogoutFlag); };
     flow.SendMessagesToServerOnTimerAfterLogin = [this] { SendMessagesToServerOnTimerAfterLogin(); };
     flow.SendErrorCodeDebugInfo = [this](int classId, int errorCode, bool unhandled) {
-        SendErrorCodeDebugInfo(classId, errorCode, unhandled);
+        TableRequests::SendErrorCodeDebugInfo(*this, classId, errorCode, !unhandled);
     };
     flow.ProcessTempTokenResponse = [this](const std::string& token, const std::string& serviceType,
                                            const std::string& placeholder, const std::string& urlId) {
@@ -213,15 +214,6 @@ void CCommonHandler::SendLoginRewardAndBadgeRequests()
         SendEmpty<gen::SubscribeLobbyViewFiltersRequest>(connection, kSubscribeLobbyViewFiltersRequest);
     }
     SendEmpty<gen::SubscribeBadgesRequest>(connection, kSubscribeBadgesRequest);
-}
-
-void CCommonHandler::SendErrorCodeDebugInfo(int classId, int errorCode, bool unhandled)
-{
-    const std::string text = unhandled ? "debug_unhandled_error Err " + std::to_string(errorCode) +
-                                             " wasn't handled, classId: " + std::to_string(classId)
-                                       : "debug_handled_error Err " + std::to_string(errorCode) +
-                                             " was handled, classId: " + std::to_string(classId);
-    SendDebugToServer(text);
 }
 
 void CCommonHandler::UpdateCasinoBalance(const std::string& fencedCurrency, long long fenced,
