@@ -577,6 +577,12 @@ bool CCommonHandler::HandleInactivityTimeoutNotification(CPokerSharedPointer<RIr
     return false;
 }
 
+bool CCommonHandler::HandleNotificationResetInactivityTimer(CPokerSharedPointer<RIraviShareCommunication>)
+{
+    SetInactivityTimer();
+    return false;
+}
+
 bool CCommonHandler::IsInactivityTimerActive() const
 {
     return m_pInactivityTimer && m_pInactivityTimer->isActive();

@@ -20,6 +20,7 @@
 #include "PokerCommon/CentralHandler/SCommonErrorDialogData.h"
 #include "PokerCommon/CentralHandler/SessionFlowData.h"
 #include "PokerCommon/Records/STrackabilityEventData.h"
+#include "PokerCommon/Protocol/EScanProcessType.h"
 #include "PokerCommon/DataStore/CConnectionHealthData.h"
 #include "PokerCommon/GamesTab/EGamePropertiesAttr.h"
 #include "PokerCommon/Positioner/CTablePositioner.h"
@@ -27,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -323,6 +325,14 @@ public:
     void SendPublisherDebugInfo();
     // The tournament timing job (type 9, identity 0, every second), once.
     void StartTournamentTimingUpdate();
+    // A tick of that job (or, forced, fresh server timings): every tenth
+    // tick pushes the countdowns to the open tournament tables and lobbies
+    // (CCommonHandlerTournamentTimings.cpp).
+    void ProcessTournamentTimingUpdate(bool force);
+    // advanceAddon: the add-on countdown runs on by the seconds since the
+    // last push (once per tournament and push).
+    void UpdateTournamentTimings(CPokerSharedPointer<CTournament> tournament, CPokerSharedPointer<RIraviObject> module,
+                                 bool advanceAddon = true);
     // A module's URL-id request (notification 18) handed to the store.
     void ProcessRequestedUrls(const CPokerSharedPointer<RIraviShareCommunication>& p);
     void RequestAllUrlIds();
@@ -384,6 +394,20 @@ public:
     bool SendSwitchApplicationActivity(bool toBackground);
     bool SendVQSActivityReport(long long millisecondsSinceLastAction);
     bool SendClientTrackabilityEvent(const STrackabilityEventData& event);
+    // Reports held back while logged out go at the login, in their order
+    // (CCommonHandlerTrackability.cpp).
+    void SendHeldTrackabilityEvents();
+    size_t GetHeldTrackabilityEventsCount();
+    // The fair-play scan's program lists: program name (lower case, no
+    // extension) to its further identifiers. No scanner feeds them on this
+    // platform; one attached later reports through the two calls below.
+    using TScanProgramList = std::map<QString, std::vector<QString>>;
+    void SetScanProgramLists(const TScanProgramList& first, bool warnFirst, const TScanProgramList& second,
+                             bool warnSecond);
+    void HandleScanProcessReporting(const QString& path, const QString& identifier, std::set<std::string>& warnings,
+                                    std::set<std::string>& reports);
+    void HandleScanProcessReport(EScanProcessType type, const std::set<std::string>& warnings,
+                                 const std::set<std::string>& reports);
     bool SendSubscribeClientConfigurationRequest(const std::vector<std::string>& services);
     // A message of the class, filled from JSON, on behalf of a web page: only
     // class ids on the allow-list ("webcomponent.server.commands.allowed").
@@ -874,6 +898,9 @@ private:
     long long m_llHtcmdConfirmationCounter = 0;
 
     // ---- session (see the public block) --------------------------------------
+    std::mutex m_trackabilityMutex;
+    std::vector<STrackabilityEventData> m_vecHeldTrackabilityEvents;
+    std::array<std::pair<TScanProgramList, bool>, 2> m_ScanPrograms;
     std::atomic<bool> m_bDisconnectSeen{false};
     // Guarded by the data store's lock.
     std::map<std::string, std::string> m_mapSettingsKeptForLogin;

@@ -178,6 +178,7 @@ void CCommonHandler::OnLoginComplete()
     SendRegisterLoggedInClientRequest(nickname, beginner);
     SendSettingsKeptForLogin();
     ExecutePostponedActionsAfterLogin();
+    SendHeldTrackabilityEvents();
     SendClientSpecsRequest();
     InactivityRestartTimer();
     SendLoginRewardAndBadgeRequests();

@@ -8,6 +8,7 @@
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/Htcmd/CPokerHtcmdNotification.h"
+#include "notifications/Session/SessionMessages.h"
 #include "notifications/Table/CPokerMainLobbyTableAction.h"
 #include "platform/DesktopServices.h"
 #include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
@@ -747,4 +748,90 @@ TEST_F(SessionFlowTest, IdleSessionSleepsBetweenBeats)
     std::printf("idle logged-in session: %.3f%% of one core over %.1f s (%zu beats)\n", share * 100.0,
                 double(wall.elapsed()) / 1000.0, beats.size());
     EXPECT_LT(share, 0.25);
+}
+
+TEST_F(SessionFlowTest, TrackabilityReportsWaitForTheLoginAndSkipDisabledActions)
+{
+    ASSERT_TRUE(StartSession());
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        holder->ProcessTrackabilityActionsDisabled(R"({"disableTracking":[{"sourceCode":7,"actionCodes":[2]}]})");
+    }
+    const auto report = [&](int source, long long action, const std::string& data) {
+        CPokerSharedPointer<CPokerTrackabilityNotification> note(
+            CPokerTrackabilityNotification::Construct(EPokerNotifications(249), EPM_LOBBY_WIDGET, 0));
+        note->SetSource(source);
+        note->SetAction(action);
+        note->SetTrackingData(data);
+        m_pHandler->HandleTrackabilityNotification(CPokerSharedPointer<RIraviShareCommunication>(note));
+    };
+    report(7, 1, "held-1");
+    report(7, 2, "disabled");
+    report(-1, 1, "no source");
+    report(7, 3, "held-2");
+    EXPECT_EQ(m_pHandler->GetHeldTrackabilityEventsCount(), 2u);
+    PumpEvents(50);
+    EXPECT_TRUE(Received<gen::ClientTrackabilityEvent>(92000).empty());
+
+    ASSERT_TRUE(LogIn());
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::ClientTrackabilityEvent>(92000).size() == 2; }));
+    EXPECT_EQ(m_pHandler->GetHeldTrackabilityEventsCount(), 0u);
+    report(7, 4, "live");
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::ClientTrackabilityEvent>(92000).size() == 3; }));
+    const auto events = Received<gen::ClientTrackabilityEvent>(92000);
+    EXPECT_EQ(events[0].tracking_data(), "held-1");
+    EXPECT_EQ(events[1].tracking_data(), "held-2");
+    EXPECT_EQ(events[2].tracking_data(), "live");
+    EXPECT_EQ(events[2].action(), 4);
+}
+
+TEST_F(SessionFlowTest, ScannedProgramsAreMatchedWarnedAndReported)
+{
+    UseRecordingModuleFactory();
+    ASSERT_TRUE(StartSession());
+    ASSERT_TRUE(LogIn());
+    CCommonHandler::TScanProgramList inhibited{{"helper", {"HASH-H"}}, {"spy", {}}};
+    CCommonHandler::TScanProgramList watched{{"notes", {"HASH-N"}}};
+    m_pHandler->SetScanProgramLists(inhibited, true, watched, false);
+    struct SCase
+    {
+        const char* path;
+        const char* identifier;
+        std::set<std::string> warnings;
+        std::set<std::string> reports;
+    };
+    const std::vector<SCase> cases{
+        {"Spy.exe", "", {"spy"}, {"spy"}},
+        {"renamed.app", "HASH-H", {"helper"}, {"helper"}}, // matched by identifier
+        {"Notes", "", {}, {"notes"}},                      // reported, no warning
+        {"editor.exe", "HASH-X", {}, {}},
+    };
+    for (const SCase& c : cases) {
+        std::set<std::string> warnings;
+        std::set<std::string> reports;
+        m_pHandler->HandleScanProcessReporting(c.path, c.identifier, warnings, reports);
+        EXPECT_EQ(warnings, c.warnings) << c.path;
+        EXPECT_EQ(reports, c.reports) << c.path;
+    }
+    auto* warned = new CRecordingModule;
+    m_pHandler->RegisterModule(EPM_LOBBY_WIDGET, 1, CPokerSharedPointer<RIraviObject>(warned));
+    m_pHandler->SubscribeForNotification(EPokerNotifications(720), EPM_LOBBY_WIDGET, 1);
+    m_pHandler->HandleScanProcessReport(ESPT_PROCESS_STARTED, {"spy"}, {"spy", "notes"});
+    m_pHandler->HandleScanProcessReport(ESPT_ALREADY_RUNNING, {"spy"}, {}); // no warning for this type
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::ClientTrackabilityEvent>(92000).size() == 1; }));
+    const auto event = Received<gen::ClientTrackabilityEvent>(92000)[0];
+    EXPECT_EQ(int(event.source()), 19);
+    EXPECT_EQ(event.action(), 760);
+    EXPECT_EQ(event.tracking_data(), "notes;spy");
+    ASSERT_TRUE(warned->WaitFor(1));
+    SettleClientQueue();
+    // Other broadcasts may reach the module too; only the warnings count.
+    std::vector<COpenScanProcessesWarningDialogNotification*> warnings;
+    for (size_t i = 0; i < warned->Count(); ++i) {
+        if (auto* warning = dynamic_cast<COpenScanProcessesWarningDialogNotification*>(warned->At(i).get()))
+            warnings.push_back(warning);
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0]->GetWarningPopupPrograms(), std::vector<std::string>{"spy"});
+    m_pHandler->UnregisterModule(EPM_LOBBY_WIDGET, 1);
 }
