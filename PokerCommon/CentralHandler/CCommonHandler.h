@@ -675,6 +675,15 @@ public:
     void WriteDataApplySetting(const std::string& key, const std::string& value);
     // The settings changed while logged out, sent at login.
     void SendSettingsKeptForLogin();
+    // What a changed setting does to the running client (language, sounds,
+    // remembered table places); unknown keys do nothing. Under the store's
+    // lock (CCommonHandlerSettingsChanges.cpp).
+    void ProcessNewSettings(const std::map<std::string, std::string>& settings);
+    void ProcessNewSettings(const std::string& key, const std::string& value);
+    // A setting of the mirrored list is sent once more for the other
+    // settings mode.
+    void KeepSameSettingForBothSettingsMode(const std::string& key, const std::string& value);
+    static bool IsMirroredSetting(const std::string& key);
     bool SendGetContainersRequest(const std::vector<long long>& codes, int subscriptionType, int containerKind,
                                   const std::string& requestId, const std::string& trackingId);
     void StoreSettingsOnServerAtClose();

@@ -116,6 +116,10 @@ void CCommonHandler::InstallSessionFlow()
         CPDataHolder holder = GetDataHolder();
         holder->ProcessTrackabilityActionsDisabled(json);
     };
+    flow.ProcessNewSettings = [this](const TSessionSettings& settings) { ProcessNewSettings(settings); };
+    flow.KeepSameSettingForBothSettingsMode = [this](const std::string& key, const std::string& value) {
+        KeepSameSettingForBothSettingsMode(key, value);
+    };
     flow.OnLoginComplete = [this] { OnLoginComplete(); };
     flow.SendVideoCardInfoToServer = [this] { SendVideoCardInfoToServer(); };
     flow.RemoveCloseLoginModuleOnTimer = [this] { RemoveCloseLoginModuleOnTimer(); };

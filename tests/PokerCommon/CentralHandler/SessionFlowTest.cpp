@@ -3,6 +3,7 @@
 // commands and take seat. The registry's own session handlers answer the
 // servers and call back into the central handler's installed session flow.
 #include "PokerCommon/CentralHandler/CCommonHandlerServer.h"
+#include "PokerCommon/Sound/CSoundManager.h"
 #include "PokerCommon/DataStore/CCashTable.h"
 #include "PokerCommon/Protocol/CProtoLayerFactory.h"
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
@@ -834,4 +835,57 @@ TEST_F(SessionFlowTest, ScannedProgramsAreMatchedWarnedAndReported)
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0]->GetWarningPopupPrograms(), std::vector<std::string>{"spy"});
     m_pHandler->UnregisterModule(EPM_LOBBY_WIDGET, 1);
+}
+
+TEST_F(SessionFlowTest, ChangedSettingsReachTheSoundsAndMirroredOnesBothModes)
+{
+    ASSERT_TRUE(StartSession());
+    ASSERT_TRUE(LogIn());
+    // The server's settings push after the login has been handled once its
+    // promotional-hook subscription went out.
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto ids = ClassIdsOf(First(), 1);
+        return std::find(ids.begin(), ids.end(), 60653) != ids.end();
+    }));
+    SettleClientQueue();
+    const size_t before = Received<gen::SetPlayerSettingsRequest>(60140).size();
+    CSoundManager& sounds = m_pHandler->GetSoundManager();
+    // Switches are on only for exactly "true".
+    struct SCase
+    {
+        const char* key;
+        const char* value;
+        std::function<bool()> state;
+        bool expected;
+    };
+    const std::vector<SCase> cases{
+        {"audioSoundEnabled", "true", [&] { return sounds.GetSoundSettingsSound(); }, true},
+        {"audioSoundEnabled", "True", [&] { return sounds.GetSoundSettingsSound(); }, false},
+        {"audioLobbySoundEnabled", "true", [&] { return sounds.GetSoundSettingsLobbySounds(); }, true},
+        {"audioTableSoundEnabled", "", [&] { return sounds.GetSoundSettingsTableSounds(); }, false},
+        {"PlaySoundTimeout", "true", [&] { return sounds.GetSoundSettingsAlert(); }, true},
+        {"audioVolume", "40", [&] { return sounds.GetSoundSettingsVolume() == 0.4; }, true},
+        {"audioVolume", "loud", [&] { return sounds.GetSoundSettingsVolume() == 0.4; }, true}, // kept
+    };
+    for (const SCase& c : cases) {
+        m_pHandler->ProcessNewSettings(c.key, c.value);
+        EXPECT_EQ(c.state(), c.expected) << c.key << "=" << c.value;
+    }
+
+    // A mirrored key goes to the other mode as well, once; others only once.
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        holder->SetPlayerSettingsMode(gen::EPSM_CLASSIC_MODE);
+    }
+    m_pHandler->WriteDataApplySetting("ShowHudNewFeature", "true");
+    m_pHandler->WriteDataApplySetting("soundVolume", "7");
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::SetPlayerSettingsRequest>(60140).size() == before + 3; }));
+    PumpEvents(50);
+    const auto sent = Received<gen::SetPlayerSettingsRequest>(60140);
+    ASSERT_EQ(sent.size(), before + 3);
+    EXPECT_EQ(sent[before].player_settings(0).key(), "ShowHudNewFeature");
+    EXPECT_EQ(sent[before].player_settings_mode(), gen::EPSM_CLASSIC_MODE);
+    EXPECT_EQ(sent[before + 1].player_settings(0).key(), "ShowHudNewFeature");
+    EXPECT_EQ(sent[before + 1].player_settings_mode(), gen::EPSM_GRINDER_MODE);
+    EXPECT_EQ(sent[before + 2].player_settings(0).key(), "soundVolume");
 }
