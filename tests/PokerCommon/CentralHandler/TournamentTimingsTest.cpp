@@ -79,7 +79,7 @@ TEST_F(TournamentTimingsTest, EveryTenthTickPushesTheCountdownsToTheTournamentsW
         EXPECT_EQ(timings->GetUntilBreak(), 0); // clamped
         EXPECT_EQ(timings->GetUntilStakeChange(), 120);
         EXPECT_EQ(timings->GetNextBreakDuration(), 60);
-        EXPECT_TRUE(timings->GetTimerUpdate());
+        EXPECT_TRUE(timings->IsTimerUpdate());
     }
     // Only the add-on countdown runs on by the seconds since the last push,
     // once for the tournament however many windows show it.
