@@ -577,6 +577,17 @@ bool CCommonHandler::HandleInactivityTimeoutNotification(CPokerSharedPointer<RIr
     return false;
 }
 
+bool CCommonHandler::HandleNotificationNicknameChangedWelcomeMsgClosed(CPokerSharedPointer<RIraviShareCommunication>)
+{
+    // The login held the warning timer back while the welcome was open.
+    {
+        CPDataHolder holder = GetDataHolder();
+        holder->GetSessionState().SetNicknameWelcomeRequested(false);
+    }
+    SetInactivityTimer();
+    return false;
+}
+
 bool CCommonHandler::HandleNotificationResetInactivityTimer(CPokerSharedPointer<RIraviShareCommunication>)
 {
     SetInactivityTimer();

@@ -180,7 +180,14 @@ void CCommonHandler::OnLoginComplete()
     ExecutePostponedActionsAfterLogin();
     SendHeldTrackabilityEvents();
     SendClientSpecsRequest();
-    InactivityRestartTimer();
+    bool welcomePending = false;
+    {
+        CPDataHolder holder = GetDataHolder();
+        welcomePending = holder->GetSessionState().GetNicknameWelcomeRequested();
+    }
+    // With a nickname welcome open, its closing starts the warning timer.
+    if (!welcomePending)
+        SetInactivityTimer();
     SendLoginRewardAndBadgeRequests();
     // The watchdog starts clean: nothing sent before the login counts.
     CPDataHolder holder = GetDataHolder();

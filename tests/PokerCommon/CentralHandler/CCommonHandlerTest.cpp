@@ -241,3 +241,20 @@ TEST_F(CommonHandlerTest, InactivityWarningComesHalfAMinuteBeforeTheServersLimit
     }
     m_pHandler->SetLoggedIn(false);
 }
+
+TEST_F(CommonHandlerTest, ClosedNicknameWelcomeStartsTheHeldInactivityWarning)
+{
+    InitiateAndSettle();
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        holder->SetInactivityTimer(600000);
+        holder->GetSessionState().SetNicknameWelcomeRequested(true);
+    }
+    EXPECT_FALSE(m_pHandler->IsInactivityTimerActive());
+    m_pHandler->HandleNotification(CPokerSharedPointer<RIraviShareCommunication>(new CPokerPlainNotification(
+        EPokerNotifications(173), EPM_LOBBY_WIDGET, 0, "CNicknameChangedWelcomeMsgClosedNotification")));
+    EXPECT_TRUE(m_pHandler->IsInactivityTimerActive());
+    EXPECT_EQ(m_pHandler->GetInactivityTimerIntervalMs(), 570000);
+    CPDataHolder holder = m_pHandler->GetDataHolder();
+    EXPECT_FALSE(holder->GetSessionState().GetNicknameWelcomeRequested());
+}
