@@ -684,6 +684,8 @@ public:
     // settings mode.
     void KeepSameSettingForBothSettingsMode(const std::string& key, const std::string& value);
     static bool IsMirroredSetting(const std::string& key);
+    // Asks the server to forget one player setting.
+    bool SendRemovePlayerSettingsRequest(const std::string& key);
     bool SendGetContainersRequest(const std::vector<long long>& codes, int subscriptionType, int containerKind,
                                   const std::string& requestId, const std::string& trackingId);
     void StoreSettingsOnServerAtClose();

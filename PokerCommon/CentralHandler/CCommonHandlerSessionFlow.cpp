@@ -120,6 +120,7 @@ void CCommonHandler::InstallSessionFlow()
     flow.KeepSameSettingForBothSettingsMode = [this](const std::string& key, const std::string& value) {
         KeepSameSettingForBothSettingsMode(key, value);
     };
+    flow.SendRemovePlayerSettingsRequest = [this](const std::string& key) { SendRemovePlayerSettingsRequest(key); };
     flow.OnLoginComplete = [this] { OnLoginComplete(); };
     flow.SendVideoCardInfoToServer = [this] { SendVideoCardInfoToServer(); };
     flow.RemoveCloseLoginModuleOnTimer = [this] { RemoveCloseLoginModuleOnTimer(); };

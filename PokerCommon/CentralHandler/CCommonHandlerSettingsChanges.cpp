@@ -6,6 +6,7 @@
 #include "PokerCommon/Logging/Log.h"
 #include "lobby/Translation/CPokerTranslator.h"
 
+#include "channel/remove_player_settings_request.pb.h"
 #include "channel/set_player_settings_request.pb.h"
 
 #include <QString>
@@ -18,6 +19,7 @@ namespace {
 namespace gen = ::com::corvalde::poker::protocols::generated;
 
 constexpr int kSetPlayerSettingsRequest = 60140;
+constexpr int kRemovePlayerSettingsRequest = 60141;
 
 // Written to the classic and the grinder mode alike.
 constexpr std::array<std::string_view, 16> kMirroredKeys{
@@ -114,5 +116,14 @@ void CCommonHandler::KeepSameSettingForBothSettingsMode(const std::string& key, 
             pair->set_value(value);
             request.set_request_id("RequestApplySetting");
             request.set_player_settings_mode(other);
+        });
+}
+
+bool CCommonHandler::SendRemovePlayerSettingsRequest(const std::string& key)
+{
+    return BuildServerRequest<gen::RemovePlayerSettingsRequest>(
+        GetServerConnection(), kRemovePlayerSettingsRequest, [&](gen::RemovePlayerSettingsRequest& request) {
+            request.set_request_id("RequestRemoveSettings");
+            request.add_keys_to_remove_list()->set_key(key);
         });
 }

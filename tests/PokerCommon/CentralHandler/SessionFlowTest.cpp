@@ -27,6 +27,7 @@
 #include "channel/poker_login_response.pb.h"
 #include "channel/poker_reconnect_request.pb.h"
 #include "channel/poker_reconnect_response.pb.h"
+#include "channel/remove_player_settings_request.pb.h"
 #include "channel/set_player_settings_request.pb.h"
 #include "channel/friends/set_client_settings_request.pb.h"
 #include "publisher/register_client_request.pb.h"
@@ -847,6 +848,13 @@ TEST_F(SessionFlowTest, ChangedSettingsReachTheSoundsAndMirroredOnesBothModes)
         const auto ids = ClassIdsOf(First(), 1);
         return std::find(ids.begin(), ids.end(), 60653) != ids.end();
     }));
+    // Each settings push also drops the old module-state key at the server.
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::RemovePlayerSettingsRequest>(60141).size() == 1; }));
+    const auto removed = Received<gen::RemovePlayerSettingsRequest>(60141)[0];
+    EXPECT_EQ(removed.request_id(), "RequestRemoveSettings");
+    ASSERT_EQ(removed.keys_to_remove_list_size(), 1);
+    EXPECT_EQ(removed.keys_to_remove_list(0).key(), CRememberModuleLastState::s_strOldSettingsKey);
+    EXPECT_FALSE(removed.keys_to_remove_list(0).has_value());
     SettleClientQueue();
     const size_t before = Received<gen::SetPlayerSettingsRequest>(60140).size();
     CSoundManager& sounds = m_pHandler->GetSoundManager();
