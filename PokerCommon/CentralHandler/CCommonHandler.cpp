@@ -22,6 +22,9 @@
 #include "platform/ExtraCaCertificates.h"
 #include "lobby/QmlTypes/PokerQmlTypes.h"
 #include "table/Widgets/CTableMiniGamesData.h"
+#include "notifications/Dialogs/CCreatePokerDialogNotification.h"
+#include "notifications/ModuleTree/CMainLobbyFocusNotification.h"
+#include "notifications/Session/SessionMessages.h"
 
 #include <QApplication>
 #include <QColor>
@@ -30,6 +33,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <climits>
 
 bool CCommonHandler::s_bLauncherMode = false;
 bool CCommonHandler::s_bAutoRestart = false;
@@ -94,6 +100,7 @@ CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
     // worker (its thread starts now), the table router, the server
     // configuration and the faces the connection and the timed jobs call.
     ConstructServerSide();
+    InstallSessionFlow();
     ConstructGuiSide();
     // 3. with the QML engine and the Qt timers, on the GUI thread.
     ConstructLifeCycleSide();
@@ -157,6 +164,7 @@ CCommonHandler::CCommonHandler() : m_pExitEvent(new CPokerEvent(true, false))
 CCommonHandler::~CCommonHandler()
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: destroy\n", "~CCommonHandler");
+    UninstallSessionFlow();
     const std::vector<QObject*> guiObjects = DestroyLifeCycleSide();
     DestroyGuiSide();
     DestroyServerSide();
@@ -516,16 +524,79 @@ std::vector<std::string> CCommonHandler::GetPendingHtcmdCommands()
 
 void CCommonHandler::InactivityTimeout()
 {
-    if (!m_bLoggedIn.load())
+    {
+        CPDataHolder holder = GetDataHolder();
+        if (!holder->IsLoggedIn())
+            return;
+    }
+    CPokerSharedPointer<CPokerShowInactivityTimerDialog> dialog(
+        CPokerShowInactivityTimerDialog::Construct(EPN_POKER_SHOW_INACTIVITY_TIMER_DIALOG, EPM_UNKNOWN, 0));
+    dialog->SetIconType(-1);
+    dialog->SetDialogText("txt_innactivity_timeout_dialog_text");
+    // The regulator's parameters as any dialog carries them; no tournament,
+    // so the info part stays hidden.
+    CPokerSharedPointer<CCreatePokerDialogNotification> regulation(
+        CCreatePokerDialogNotification::Construct(EPN_CREATE_POKER_DIALOG, EPM_UNKNOWN, 0));
+    AddRegulationDialogParams(regulation, -1);
+    for (const auto& [key, value] : regulation->GetDialogParams())
+        dialog->AddDialogParam(key, value);
+    Notify(CPokerSharedPointer<RIraviShareCommunication>(
+               CMainLobbyFocusNotification::Construct(EPokerNotifications(190), EPM_UNKNOWN, 0)),
+           false);
+    NotifyModule(CPokerSharedPointer<RIraviShareCommunication>(dialog), EPM_LOBBY_WIDGET, 0, true);
+}
+
+void CCommonHandler::SetInactivityTimer()
+{
+    long long limitMs = 0;
+    {
+        CPDataHolder holder = GetDataHolder();
+        limitMs = holder->GetInactivityTimer();
+    }
+    // The warning comes this long before the server ends the session; a
+    // shorter limit gives no warning at all.
+    if (limitMs <= kInactivityWarningLeadMs || !m_pInactivityTimer)
         return;
-    NotifyDialogManager(CPokerSharedPointer<RIraviShareCommunication>(new CPokerPlainNotification(
-        EPN_POKER_SHOW_INACTIVITY_TIMER_DIALOG, EPM_UNKNOWN, 0, "CPokerShowInactivityTimerDialog")));
+    const int intervalMs = int(std::min<long long>(limitMs - kInactivityWarningLeadMs, INT_MAX));
+    QTimer* timer = m_pInactivityTimer;
+    if (OnGuiThread())
+        timer->start(intervalMs);
+    else
+        QMetaObject::invokeMethod(timer, [timer, intervalMs] { timer->start(intervalMs); }, Qt::QueuedConnection);
 }
 
 void CCommonHandler::InactivityRestartTimer()
 {
-    if (m_iInactivityTimerMs > 0 && m_pInactivityTimer && OnGuiThread())
-        m_pInactivityTimer->start(m_iInactivityTimerMs);
+    if (m_bLoggedIn.load())
+        SetInactivityTimer();
+}
+
+int CCommonHandler::GetInactivityTimerIntervalMs() const
+{
+    return m_pInactivityTimer ? m_pInactivityTimer->interval() : 0;
+}
+
+bool CCommonHandler::HandleInactivityTimeoutNotification(CPokerSharedPointer<RIraviShareCommunication>)
+{
+    InactivityTimeout();
+    return false;
+}
+
+bool CCommonHandler::HandleNotificationNicknameChangedWelcomeMsgClosed(CPokerSharedPointer<RIraviShareCommunication>)
+{
+    // The login held the warning timer back while the welcome was open.
+    {
+        CPDataHolder holder = GetDataHolder();
+        holder->GetSessionState().SetNicknameWelcomeRequested(false);
+    }
+    SetInactivityTimer();
+    return false;
+}
+
+bool CCommonHandler::HandleNotificationResetInactivityTimer(CPokerSharedPointer<RIraviShareCommunication>)
+{
+    SetInactivityTimer();
+    return false;
 }
 
 bool CCommonHandler::IsInactivityTimerActive() const

@@ -22,6 +22,7 @@
 #include "PokerCommon/CentralHandler/CCommonHandlerUrlsHost.h"
 #include "PokerCommon/Records/STrackabilityEventData.h"
 #include "PokerCommon/Records/SNotificationData.h"
+#include "PokerCommon/Protocol/EScanProcessType.h"
 #include "PokerCommon/DataStore/CConnectionHealthData.h"
 #include "PokerCommon/GamesTab/EGamePropertiesAttr.h"
 #include "PokerCommon/Positioner/CTablePositioner.h"
@@ -30,6 +31,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -215,10 +217,17 @@ public:
     void ExecuteCommandlineHTCMD(const std::string& text);
     std::vector<std::string> GetPendingHtcmdCommands();
 
-    // Inactivity: the timer is on when "Inactivity_Timer" (minutes) is above 0.
+    // Inactivity: the warning timer expires 30 s before the server's limit
+    // ("Inactivity_Timer", minutes); a limit of 30 s or less warns never.
+    static constexpr long long kInactivityWarningLeadMs = 30000;
+    // The inactivity dialog over the lobby, only while logged in.
     void InactivityTimeout();
+    // (Re)starts the warning timer from any thread.
+    void SetInactivityTimer();
+    // Player input: restarts the warning timer while logged in.
     void InactivityRestartTimer();
     bool IsInactivityTimerActive() const;
+    int GetInactivityTimerIntervalMs() const;
     void SetLoggedIn(bool loggedIn) { m_bLoggedIn = loggedIn; }
     bool IsLoggedIn() const { return m_bLoggedIn.load(); }
 
@@ -374,13 +383,46 @@ public:
     // The machine's hardware details go to the server a while after login.
     void SendClientSpecsRequest();
     void SendVideoCardInfoToServer();
-    // The server restored the session: outage records reset, client
+    // The server restored the session: reconnect count reset, client
     // registered again.
     void OnReconnectAccepted();
-    // The server refused it: logged out, the handshake starts over.
-    void OnReconnectRefused();
     void SetSessionLoggedIn();
     void SetSessionLoggedOut();
+
+    // What the session's server-message handlers call back into
+    // (CCommonHandlerSessionFlow.cpp): installed at construction.
+    void InstallSessionFlow();
+    void UninstallSessionFlow();
+    void SendPublisherDebugInfo();
+    // The tournament timing job (type 9, identity 0, every second), once.
+    void StartTournamentTimingUpdate();
+    // A tick of that job (or, forced, fresh server timings): every tenth
+    // tick pushes the countdowns to the open tournament tables and lobbies
+    // (CCommonHandlerTournamentTimings.cpp).
+    void ProcessTournamentTimingUpdate(bool force);
+    // advanceAddon: the add-on countdown runs on by the seconds since the
+    // last push (once per tournament and push).
+    void UpdateTournamentTimings(CPokerSharedPointer<CTournament> tournament, CPokerSharedPointer<RIraviObject> module,
+                                 bool advanceAddon = true);
+    // A module's URL-id request (notification 18) handed to the store.
+    void ProcessRequestedUrls(const CPokerSharedPointer<RIraviShareCommunication>& p);
+    void RequestAllUrlIds();
+    // Promotion-level messages and the bonus list, after a login or a
+    // restored session.
+    void SendMessagesToServerOnTimerAfterLogin();
+    // Inbox, token and mission sections of the lobby notifications.
+    bool SendSubscribeLobbyNotificationRequest();
+    // The login's random-reward, lobby view-filter and badge subscriptions.
+    void SendLoginRewardAndBadgeRequests();
+    // Only while "casinoBalancesEnabled" is on.
+    void UpdateCasinoBalance(const std::string& fencedCurrency, long long fenced, const std::string& bonusCurrency,
+                             long long bonus);
+    // False while the player sits at a cash or fast-fold table or holds
+    // tournament registrations.
+    bool CheckIfChangeNicknamePossible();
+    // False for a group id the protocol does not know (nothing is sent).
+    bool SendSubscribeNotificationsRequest(const std::set<int>& groups);
+    void OnPanicButtonPressedResponse();
 
     // Login completion and postponed actions (run on the client and the
     // server thread; the two lists share one lock).
@@ -423,6 +465,20 @@ public:
     bool SendSwitchApplicationActivity(bool toBackground);
     bool SendVQSActivityReport(long long millisecondsSinceLastAction);
     bool SendClientTrackabilityEvent(const STrackabilityEventData& event);
+    // Reports held back while logged out go at the login, in their order
+    // (CCommonHandlerTrackability.cpp).
+    void SendHeldTrackabilityEvents();
+    size_t GetHeldTrackabilityEventsCount();
+    // The fair-play scan's program lists: program name (lower case, no
+    // extension) to its further identifiers. No scanner feeds them on this
+    // platform; one attached later reports through the two calls below.
+    using TScanProgramList = std::map<QString, std::vector<QString>>;
+    void SetScanProgramLists(const TScanProgramList& first, bool warnFirst, const TScanProgramList& second,
+                             bool warnSecond);
+    void HandleScanProcessReporting(const QString& path, const QString& identifier, std::set<std::string>& warnings,
+                                    std::set<std::string>& reports);
+    void HandleScanProcessReport(EScanProcessType type, const std::set<std::string>& warnings,
+                                 const std::set<std::string>& reports);
     bool SendSubscribeClientConfigurationRequest(const std::vector<std::string>& services);
     // A message of the class, filled from JSON, on behalf of a web page: only
     // class ids on the allow-list ("webcomponent.server.commands.allowed").
@@ -702,6 +758,17 @@ public:
     void WriteDataApplySetting(const std::string& key, const std::string& value);
     // The settings changed while logged out, sent at login.
     void SendSettingsKeptForLogin();
+    // What a changed setting does to the running client (language, sounds,
+    // remembered table places); unknown keys do nothing. Under the store's
+    // lock (CCommonHandlerSettingsChanges.cpp).
+    void ProcessNewSettings(const std::map<std::string, std::string>& settings);
+    void ProcessNewSettings(const std::string& key, const std::string& value);
+    // A setting of the mirrored list is sent once more for the other
+    // settings mode.
+    void KeepSameSettingForBothSettingsMode(const std::string& key, const std::string& value);
+    static bool IsMirroredSetting(const std::string& key);
+    // Asks the server to forget one player setting.
+    bool SendRemovePlayerSettingsRequest(const std::string& key);
     bool SendGetContainersRequest(const std::vector<long long>& codes, int subscriptionType, int containerKind,
                                   const std::string& requestId, const std::string& trackingId);
     void StoreSettingsOnServerAtClose();
@@ -927,6 +994,9 @@ private:
     long long m_llHtcmdConfirmationCounter = 0;
 
     // ---- session (see the public block) --------------------------------------
+    std::mutex m_trackabilityMutex;
+    std::vector<STrackabilityEventData> m_vecHeldTrackabilityEvents;
+    std::array<std::pair<TScanProgramList, bool>, 2> m_ScanPrograms;
     std::atomic<bool> m_bDisconnectSeen{false};
     // Guarded by the data store's lock.
     std::map<std::string, std::string> m_mapSettingsKeptForLogin;
@@ -939,7 +1009,6 @@ private:
     void RunKeptHtcmdCommands();
     bool AskHtcmdConfirmation(const std::map<std::string, std::string>& command, EHtcmdOrigin origin);
 
-    int m_iInactivityTimerMs = 0;
     QTimer* m_pInactivityTimer = nullptr;
 
     // ---- server side (see the public block above) --------------------------

@@ -30,15 +30,10 @@ void CCommonHandlerFaces::HandlePingTimeout()
     m_owner.HandlePingTimeout();
 }
 
-void CCommonHandlerFaces::HandleScanProcessEvent(EScanProcessType, std::wstring, std::wstring)
-{
-    NotBuilt("HandleScanProcessEvent");
-}
+// No process scanner runs on this platform: its events have no source.
+void CCommonHandlerFaces::HandleScanProcessEvent(EScanProcessType, std::wstring, std::wstring) {}
 
-void CCommonHandlerFaces::HandleAlreadyRunningProcesses(std::map<QString, std::vector<QString>>)
-{
-    NotBuilt("HandleAlreadyRunningProcesses");
-}
+void CCommonHandlerFaces::HandleAlreadyRunningProcesses(std::map<QString, std::vector<QString>>) {}
 
 void CCommonHandlerFaces::HandleConnected(bool connectedToAnotherCasino)
 {
@@ -132,9 +127,9 @@ void CCommonHandlerFaces::CloseLoginModuleOnTimer()
     m_owner.CloseLoginModuleOnTimer();
 }
 
-void CCommonHandlerFaces::ProcessTournamentTimingUpdate(bool)
+void CCommonHandlerFaces::ProcessTournamentTimingUpdate(bool force)
 {
-    NotBuilt("ProcessTournamentTimingUpdate");
+    m_owner.ProcessTournamentTimingUpdate(force);
 }
 
 std::string CCommonHandlerFaces::GetServerConfigClientVersion()

@@ -163,15 +163,32 @@ void CCommonHandler::OnLoginComplete()
         CPDataHolder holder = GetDataHolder();
         nickname = holder->GetAccountInfo().m_sNickname;
         beginner = holder->GetAccountInfo().m_bBeginner;
+        holder->GetUrlsHandler().HandleLogin();
+        holder->GetUrlsHandler().RequestUrlIds();
     }
     SendWqmWaitingMessagesRequest();
+    {
+        CPDataHolder holder = GetDataHolder();
+        holder->SetLoginTimeStamp(std::to_string(NowMs()));
+    }
     // What the earlier login subscribed is closed before this login's own.
     UnsubscribeActiveSubscriptions(EAST_FROM_EARLIER_LOGIN);
+    SendMessagesToServerOnTimerAfterLogin();
+    SendSubscribeLobbyNotificationRequest();
     SendRegisterLoggedInClientRequest(nickname, beginner);
     SendSettingsKeptForLogin();
     ExecutePostponedActionsAfterLogin();
+    SendHeldTrackabilityEvents();
     SendClientSpecsRequest();
-    InactivityRestartTimer();
+    bool welcomePending = false;
+    {
+        CPDataHolder holder = GetDataHolder();
+        welcomePending = holder->GetSessionState().GetNicknameWelcomeRequested();
+    }
+    // With a nickname welcome open, its closing starts the warning timer.
+    if (!welcomePending)
+        SetInactivityTimer();
+    SendLoginRewardAndBadgeRequests();
     // The watchdog starts clean: nothing sent before the login counts.
     CPDataHolder holder = GetDataHolder();
     holder->GetConnectionHealth().ClearHeartBeatBadRequests();

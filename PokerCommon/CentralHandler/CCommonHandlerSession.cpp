@@ -284,7 +284,10 @@ void CCommonHandler::ProcessHeartBeatCheck()
 
 void CCommonHandler::HandleHeartBeatResponse(long long requestTimeMs)
 {
-    const long long roundTrip = NowMs() - requestTimeMs;
+    const long long now = NowMs();
+    const long long roundTrip = now - requestTimeMs;
+    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s : RoundTrip=[%lld] current time [%lld] request time [%lld]!\n",
+        "HandleHeartBeatResponse", roundTrip, now, requestTimeMs);
     CPDataHolder holder = GetDataHolder();
     CConnectionHealthData& health = holder->GetConnectionHealth();
     health.SetHeartBeatRoundTripData(int32_t(roundTrip));
@@ -314,7 +317,6 @@ void CCommonHandler::HandleReconnectDebugInfo()
 
 void CCommonHandler::OnReconnectAccepted()
 {
-    HandleReconnectDebugInfo();
     {
         CPDataHolder holder = GetDataHolder();
         holder->GetConnectionHealth().ResetReconnectRetriesCount();
@@ -323,14 +325,6 @@ void CCommonHandler::OnReconnectAccepted()
     // table messages held meanwhile are released by its answer.
     if (!SendRegisterClientRequest())
         Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "%s: register client request not sent\n", "OnReconnectAccepted");
-}
-
-void CCommonHandler::OnReconnectRefused()
-{
-    Log(LOGGER_MODULE_LGN, LOGGER_LEVEL_INF, "%s: session not restored, starting over\n", "OnReconnectRefused");
-    SetSessionLoggedOut();
-    if (!SendClientServerHandshakeRequest())
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_ERR, "Failed to send CLIENT_SERVER_HANDSHAKE_REQUEST \n");
 }
 
 void CCommonHandler::SetSessionLoggedOut()

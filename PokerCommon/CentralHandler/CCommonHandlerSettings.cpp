@@ -10,6 +10,7 @@ void CCommonHandler::WriteDataApplySetting(const std::string& key, const std::st
     std::string current;
     if (holder->GetSettingsData().GetSetting(key, current) && current == value)
         return;
+    ProcessNewSettings(key, value);
     holder->GetSettingsData().SetSetting(key, value);
     if (!holder->IsLoggedIn()) {
         // Kept, and sent once the player has logged in.
@@ -17,7 +18,8 @@ void CCommonHandler::WriteDataApplySetting(const std::string& key, const std::st
         Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: [%s] kept until login\n", "WriteDataApplySetting", key.c_str());
         return;
     }
-    SendSetPlayerSettingsRequest(key, value);
+    if (SendSetPlayerSettingsRequest(key, value))
+        KeepSameSettingForBothSettingsMode(key, value);
     if (key == "timeBank_CashTables" || key == "timeBank_Tournaments")
         SendSetClientSettingsRequest();
     Notify(CPokerSharedPointer<RIraviShareCommunication>(
@@ -37,7 +39,10 @@ void CCommonHandler::SendSettingsKeptForLogin()
     }
     if (kept.empty())
         return;
-    SendSetPlayerSettingsRequest(kept);
+    if (SendSetPlayerSettingsRequest(kept)) {
+        for (const auto& [key, value] : kept)
+            KeepSameSettingForBothSettingsMode(key, value);
+    }
     if (kept.count("timeBank_CashTables") || kept.count("timeBank_Tournaments"))
         SendSetClientSettingsRequest();
 }

@@ -135,7 +135,6 @@ bool CCommonHandler::LoadConfig()
     const int inactivityMinutes = config.GetValueAsInt("Inactivity_Timer", -1);
     if (inactivityMinutes > 0) {
         data->SetInactivityTimer(static_cast<long long>(inactivityMinutes) * 60000);
-        m_iInactivityTimerMs = inactivityMinutes * 60000;
     }
     const int waitSeconds = config.GetValueAsInt("secondsWaitForResponse", -1);
     if (waitSeconds > 0)

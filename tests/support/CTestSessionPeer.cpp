@@ -59,7 +59,7 @@ void CTestSessionPeer::OnFrame(CTestGameServer& server, const SReceivedFrame& fr
         if (!m_options.m_sHeartBeatProperties.empty()) {
             gen::ClientConfigurationEvent configuration;
             gen::ClientConfiguration* service = configuration.add_client_configurations();
-            service->set_id("57");
+            service->set_id("heartBeatConnectionCheck");
             service->set_enabled(true);
             service->set_properties(m_options.m_sHeartBeatProperties);
             server.Send(Frame(60601, Payload(configuration)));

@@ -4,7 +4,6 @@
 #include "PokerCommon/CommandHandlers/Session/SessionHandlerSupport.h"
 #include "PokerCommon/Records/SNotificationData.h"
 #include "PokerCommon/Client/ClientFeatures.h"
-#include "PokerCommon/Protocol/Timer/CTimerWorker.h"
 
 #include "channel/client_configuration_event.pb.h"
 
@@ -15,7 +14,6 @@ using namespace SessionHandlers;
 
 namespace {
 
-constexpr long long kHeartBeatJobId = 12;
 constexpr int kDefaultHeartBeatIntervalMs = 5000;
 constexpr int kLastService = EPS_ENABLE_ANIMATED_BACKGROUNDS;
 
@@ -45,9 +43,9 @@ long long Int64Of(const QJsonValue& value)
 
 // The reconnect configuration of a heartbeat properties object: defaults for
 // every key it leaves out.
-SHeartBeatReconnectSettings ReadHeartBeatConfig(const QJsonObject& object)
+SHeartBeatReconnectConfig ReadHeartBeatConfig(const QJsonObject& object)
 {
-    SHeartBeatReconnectSettings config;
+    SHeartBeatReconnectConfig config;
     const auto flag = [&](const char* key, bool& field) {
         if (object.contains(QLatin1String(key)))
             field = JsonFlag(object.value(QLatin1String(key)));
@@ -56,17 +54,17 @@ SHeartBeatReconnectSettings ReadHeartBeatConfig(const QJsonObject& object)
         if (object.contains(QLatin1String(key)))
             field = IntOf(object.value(QLatin1String(key)));
     };
-    flag("enableForceReconnect", config.enableForceReconnect);
-    number("timeLimit", config.timeLimit);
-    number("badCount", config.badCount);
-    number("badTimeExpiration", config.badTimeExpiration);
-    flag("enableReconnectCount", config.enableReconnectCount);
-    number("reconnectMaxRetriesCount", config.reconnectMaxRetriesCount);
-    flag("enableHeartBeatReconnectCount", config.enableHeartBeatReconnectCount);
-    number("heartBeatReconnectMaxCount", config.heartBeatReconnectMaxCount);
+    flag("enableForceReconnect", config.m_bEnableForceReconnect);
+    number("timeLimit", config.m_iTimeLimit);
+    number("badCount", config.m_iBadCount);
+    number("badTimeExpiration", config.m_iBadTimeExpiration);
+    flag("enableReconnectCount", config.m_bEnableReconnectCount);
+    number("reconnectMaxRetriesCount", config.m_iReconnectMaxRetriesCount);
+    flag("enableHeartBeatReconnectCount", config.m_bEnableHeartBeatReconnectCount);
+    number("heartBeatReconnectMaxCount", config.m_iHeartBeatReconnectMaxCount);
     if (object.contains(QLatin1String("heartBeatReconnectMaxCountTime")))
-        config.heartBeatReconnectMaxCountTime = Int64Of(object.value(QLatin1String("heartBeatReconnectMaxCountTime")));
-    flag("enableReconnectAutoRestart", config.enableReconnectAutoRestart);
+        config.m_llHeartBeatReconnectMaxCountTime = Int64Of(object.value(QLatin1String("heartBeatReconnectMaxCountTime")));
+    flag("enableReconnectAutoRestart", config.m_bEnableReconnectAutoRestart);
     return config;
 }
 
@@ -134,32 +132,21 @@ void CClientConfigurationEventHandler::ProcessHeartBeatService()
     CPDataHolder store = central->GetDataHolder();
     if (!store->IsLoggedIn())
         return;
-    CTimerWorker& timer = central->GetTimerWorker();
     if (!store->IsServiceEnabled(EPS_HEART_BEAT_CONNECTION_CHECK)) {
-        if (timer.IsProcessorExist(EOTOT_HEARTBEAT_CONNECTION_CHECK, kHeartBeatJobId))
-            timer.RemoveProcessor(EOTOT_HEARTBEAT_CONNECTION_CHECK, kHeartBeatJobId);
+        central->StopHeartBeatCheck();
         return;
     }
-    int interval = kDefaultHeartBeatIntervalMs;
+    long long interval = kDefaultHeartBeatIntervalMs;
+    // Properties that are not a JSON object keep the settings in force.
+    SHeartBeatReconnectConfig config = store->GetConnectionHealth().GetHeartBeatReconnectConfig();
     const QJsonObject properties = ParseProperties(store->GetServiceConfigurationProperty(EPS_HEART_BEAT_CONNECTION_CHECK));
     if (!properties.isEmpty()) {
         if (properties.contains(QLatin1String("requestTime")))
-            interval = IntOf(properties.value(QLatin1String("requestTime")));
-        store->GetSessionState().SetHeartBeatReconnectConfig(ReadHeartBeatConfig(properties));
+            interval = Int64Of(properties.value(QLatin1String("requestTime")));
+        config = ReadHeartBeatConfig(properties);
     }
-    if (timer.IsProcessorExist(EOTOT_HEARTBEAT_CONNECTION_CHECK, kHeartBeatJobId))
-        timer.RemoveProcessor(EOTOT_HEARTBEAT_CONNECTION_CHECK, kHeartBeatJobId);
-    if (interval < 1) {
-        // The timer refuses it: say so instead of going quiet.
-        Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_WRN,
-            "%s: heartbeat check off, the configured request time is %d ms\n", "ProcessHeartBeatService", interval);
-        return;
-    }
-    SOnTimerObjectParams params;
-    params.m_eType = EOTOT_HEARTBEAT_CONNECTION_CHECK;
-    params.m_iIdentity = kHeartBeatJobId;
-    params.m_iInterval = interval;
-    timer.AddProcessor(params);
+    // The watchdog logs a period below 1 ms as heart-beat off.
+    central->StartHeartBeatCheck(interval, config);
 }
 
 std::set<int> CClientConfigurationEventHandler::GetGonfigsWithNotificationsModules()

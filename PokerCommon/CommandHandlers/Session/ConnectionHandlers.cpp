@@ -65,6 +65,9 @@ void CPokerReconnectResponseHandler::Handle(CPokerSharedPointer<CProtoLayerCommo
     }
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "Reconnected \n");
     POKER_SESSION_FLOW(SendMessagesToServerOnTimerAfterLogin);
+    // Registered again before anything that needs it, so table messages
+    // held during the outage do not wait for ever.
+    POKER_SESSION_FLOW(OnReconnectAccepted);
 }
 
 void CPokerSupportedServicesEventHandler::Handle(CPokerSharedPointer<CProtoLayerCommon>)

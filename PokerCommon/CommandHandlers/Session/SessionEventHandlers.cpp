@@ -19,7 +19,6 @@
 #include "channel/pending_events_notification_event.pb.h"
 #include "channel/player_logged_out_event.pb.h"
 
-#include <chrono>
 
 namespace gen = ::com::corvalde::poker::protocols::generated;
 using namespace SessionHandlers;
@@ -100,18 +99,9 @@ void CHeartBeatResponseHandler::Handle(CPokerSharedPointer<CProtoLayerCommon> me
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s : Enter!\n", "Handle");
     if (!body->has_request_time())
         return;
-    const long long now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
-    const int roundTrip = int(now - static_cast<long long>(body->request_time()));
-    Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s : RoundTrip=[%d] current time [%lld] request time [%llu]!\n",
-        "Handle", roundTrip, now, static_cast<unsigned long long>(body->request_time()));
-    {
-        CPDataHolder store = central->GetDataHolder();
-        store->GetSessionState().SetHeartBeatRoundTripData(roundTrip);
-    }
-    CPDataHolder store = central->GetDataHolder();
-    store->GetSessionState().CheckHeartBeatBadRequest(body->request_time(), roundTrip);
+    // The watchdog keeps the round trip for the next beat and clears a fast
+    // answer's pending request; a slow one stays with its round trip.
+    central->HandleHeartBeatResponse(static_cast<long long>(body->request_time()));
 }
 
 void CForceLogoutHandler::Handle(CPokerSharedPointer<CProtoLayerCommon> message)

@@ -39,6 +39,7 @@ using TSessionSettings = std::map<std::string, std::string>;
     X(SendLobbyRedesignSubscriptions, void())                                                        \
     X(SendPendingRecommendedGamesSubscription, void())                                               \
     X(HandleReconnectDebugInfo, void())                                                              \
+    X(OnReconnectAccepted, void())                                                                   \
     X(HandleLogOut, void(bool, bool))                                                                \
     X(OnDisconnect, void())                                                                          \
     X(SendMessagesToServerOnTimerAfterLogin, void())                                                 \

@@ -1,5 +1,6 @@
 #include "PokerCommon/CentralHandler/CCommonHandlerNotifications.h"
 #include "PokerCommon/Core/CPokerSharedReadData.h"
+#include "notifications/Session/SessionMessages.h"
 #include "PokerCommon/Protocol/QtTimers/CQtConnectedTimer.h"
 #include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
 
@@ -185,16 +186,75 @@ TEST_F(CommonHandlerTest, DeepLinksAndCommandLineCommandsWaitForTheClient)
 
 TEST_F(CommonHandlerTest, InactivityDialogOnlyWhenLoggedInAndNoServerYet)
 {
-    auto* manager = new CRecordingModule;
-    m_pHandler->RegisterModule(EPM_DIALOG_MANAGER, 0, CPokerSharedPointer<RIraviObject>(manager));
+    auto* lobby = new CRecordingModule;
+    m_pHandler->RegisterModule(EPM_LOBBY_WIDGET, 0, CPokerSharedPointer<RIraviObject>(lobby));
     InitiateAndSettle();
-    manager->Clear();   // the start's show
+    lobby->Clear(); // the start's own notifications
     m_pHandler->InactivityTimeout();
-    m_pHandler->SetLoggedIn(true);
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        holder->SetLoggedIn(true);
+    }
     m_pHandler->InactivityTimeout();
-    ASSERT_TRUE(manager->WaitFor(1));
-    EXPECT_EQ(PokerNotificationId(manager->At(0)), EPN_POKER_SHOW_INACTIVITY_TIMER_DIALOG);
-    EXPECT_EQ(manager->Count(), 1u);
+    ASSERT_TRUE(lobby->WaitFor(1));
+    EXPECT_EQ(lobby->Count(), 1u);
+    auto* dialog = dynamic_cast<CPokerShowInactivityTimerDialog*>(lobby->At(0).get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(PokerNotificationId(lobby->At(0)), EPN_POKER_SHOW_INACTIVITY_TIMER_DIALOG);
+    EXPECT_EQ(dialog->GetDialogText(), "txt_innactivity_timeout_dialog_text");
+    EXPECT_EQ(dialog->GetIconType(), -1);
+    EXPECT_EQ(dialog->GetDialogParam("bHideInfo"), "true");
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        holder->SetLoggedIn(false);
+    }
+    m_pHandler->UnregisterModule(EPM_LOBBY_WIDGET, 0);
     // Handed to the connection, which writes it once a server answers.
     EXPECT_TRUE(m_pHandler->SendDebugToServer("hello"));
+}
+
+TEST_F(CommonHandlerTest, InactivityWarningComesHalfAMinuteBeforeTheServersLimit)
+{
+    struct SCase
+    {
+        long long limitMs;
+        bool loggedIn;
+        int expectedIntervalMs; // 0: no timer
+    };
+    const SCase cases[] = {
+        {30000, true, 0},
+        {-1, true, 0},
+        {600000, false, 0}, // input while logged out starts nothing
+        {600000, true, 570000},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.limitMs);
+        {
+            CPDataHolder holder = m_pHandler->GetDataHolder();
+            holder->SetInactivityTimer(c.limitMs);
+        }
+        m_pHandler->SetLoggedIn(c.loggedIn);
+        m_pHandler->InactivityRestartTimer();
+        EXPECT_EQ(m_pHandler->IsInactivityTimerActive(), c.expectedIntervalMs > 0);
+        if (c.expectedIntervalMs > 0)
+            EXPECT_EQ(m_pHandler->GetInactivityTimerIntervalMs(), c.expectedIntervalMs);
+    }
+    m_pHandler->SetLoggedIn(false);
+}
+
+TEST_F(CommonHandlerTest, ClosedNicknameWelcomeStartsTheHeldInactivityWarning)
+{
+    InitiateAndSettle();
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        holder->SetInactivityTimer(600000);
+        holder->GetSessionState().SetNicknameWelcomeRequested(true);
+    }
+    EXPECT_FALSE(m_pHandler->IsInactivityTimerActive());
+    m_pHandler->HandleNotification(CPokerSharedPointer<RIraviShareCommunication>(new CPokerPlainNotification(
+        EPokerNotifications(173), EPM_LOBBY_WIDGET, 0, "CNicknameChangedWelcomeMsgClosedNotification")));
+    EXPECT_TRUE(m_pHandler->IsInactivityTimerActive());
+    EXPECT_EQ(m_pHandler->GetInactivityTimerIntervalMs(), 570000);
+    CPDataHolder holder = m_pHandler->GetDataHolder();
+    EXPECT_FALSE(holder->GetSessionState().GetNicknameWelcomeRequested());
 }

@@ -1,15 +1,15 @@
 // The session against loopback game servers: the login road, the heart-beat
 // watchdog, drops and reconnects, a refused reconnect, logout, "htcmd"
-// commands and take seat. The server-message handlers of the session are
-// stood in for at their boundary (what they call on the central handler),
-// registered in place of their registry rows.
+// commands and take seat. The registry's own session handlers answer the
+// servers and call back into the central handler's installed session flow.
 #include "PokerCommon/CentralHandler/CCommonHandlerServer.h"
-#include "PokerCommon/CommandHandlers/Session/CPokerRegisterClientResponseHandler.h"
+#include "PokerCommon/Sound/CSoundManager.h"
 #include "PokerCommon/DataStore/CCashTable.h"
 #include "PokerCommon/Protocol/CProtoLayerFactory.h"
 #include "PokerCommon/Protocol/Connection/RIraviServerConnection.h"
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/Htcmd/CPokerHtcmdNotification.h"
+#include "notifications/Session/SessionMessages.h"
 #include "notifications/Table/CPokerMainLobbyTableAction.h"
 #include "platform/DesktopServices.h"
 #include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
@@ -27,6 +27,7 @@
 #include "channel/poker_login_response.pb.h"
 #include "channel/poker_reconnect_request.pb.h"
 #include "channel/poker_reconnect_response.pb.h"
+#include "channel/remove_player_settings_request.pb.h"
 #include "channel/set_player_settings_request.pb.h"
 #include "channel/friends/set_client_settings_request.pb.h"
 #include "publisher/register_client_request.pb.h"
@@ -45,23 +46,6 @@
 namespace {
 
 namespace gen = ::com::corvalde::poker::protocols::generated;
-
-// A registry row's stand-in: runs what the pending handler will run.
-class CBoundaryHandler : public CPokerBaseCommandHandler
-{
-public:
-    explicit CBoundaryHandler(std::function<void(CPokerSharedPointer<CProtoLayerCommon>)> run) : m_run(std::move(run)) {}
-    void Handle(CPokerSharedPointer<CProtoLayerCommon> message) override { m_run(message); }
-
-private:
-    std::function<void(CPokerSharedPointer<CProtoLayerCommon>)> m_run;
-};
-
-template <class T>
-const T* Body(const CPokerSharedPointer<CProtoLayerCommon>& message)
-{
-    return message ? dynamic_cast<const T*>(message->GetCommonMsg()) : nullptr;
-}
 
 std::vector<int32_t> ClassIdsOf(const CTestGameServer& server, int connection)
 {
@@ -90,55 +74,6 @@ std::vector<std::string> DebugTexts(const CTestGameServer& server, const std::st
 class SessionFlowTest : public CPeerHandlerFixture
 {
 protected:
-    void SetUp() override
-    {
-        CPeerHandlerFixture::SetUp();
-        InstallBoundaryHandlers();
-    }
-
-    // What the session's pending server-message handlers call on the central
-    // handler, in their place.
-    void InstallBoundaryHandlers()
-    {
-        CCommonHandler* handler = m_pHandler;
-        CCommonHandler::TCommandHandlers overrides;
-        auto add = [&](int classId, std::function<void(CPokerSharedPointer<CProtoLayerCommon>)> run) {
-            overrides[classId] = CPokerSharedPointer<CPokerBaseCommandHandler>(new CBoundaryHandler(std::move(run)));
-        };
-        add(60201, [handler](auto) { handler->SendRegisterClientRequest(); });
-        add(50003, [handler](auto message) {
-            CPokerRegisterClientResponseHandler().Handle(message);
-            handler->OnPublisherConnect();
-        });
-        add(60109, [handler](auto message) {
-            const auto* response = Body<gen::PokerLoginResponse>(message);
-            if (!response || response->error_code() != 0)
-                return;
-            {
-                CPDataHolder holder = handler->GetDataHolder();
-                SAccountInfo account;
-                account.m_sNickname = response->nickname();
-                account.m_sLoginToken = response->token();
-                holder->SetAccountInfo(account);
-            }
-            handler->SetSessionLoggedIn();
-            handler->OnLoginComplete();
-        });
-        add(60014, [handler](auto message) {
-            const auto* response = Body<gen::PokerReconnectResponse>(message);
-            if (response && response->error_code() == 0)
-                handler->OnReconnectAccepted();
-            else if (response)
-                handler->OnReconnectRefused();
-        });
-        add(60251, [handler](auto message) {
-            if (const auto* response = Body<gen::HeartBeatResponse>(message))
-                handler->HandleHeartBeatResponse(static_cast<long long>(response->request_time()));
-        });
-        add(60601, [this, handler](auto) { handler->StartHeartBeatCheck(m_llHeartBeatPeriodMs, m_HeartBeatConfig); });
-        m_pHandler->SetCommandHandlerOverridesForTests(overrides);
-    }
-
     // Starts against [server, second] and waits for the registration answer.
     bool StartSession()
     {
@@ -188,8 +123,6 @@ protected:
     CTestGameServer second;
     CTestSessionPeer peer{server};
     CTestSessionPeer secondPeer{second};
-    long long m_llHeartBeatPeriodMs = 0;
-    SHeartBeatReconnectConfig m_HeartBeatConfig;
 };
 
 TEST_F(SessionFlowTest, LoginRoadSendsItsRequestsInOrder)
@@ -214,14 +147,22 @@ TEST_F(SessionFlowTest, LoginRoadSendsItsRequestsInOrder)
     ASSERT_TRUE(WaitUntil([&] { return Received<gen::JoinSpeedRoomRequest>(10063).size() == 1; }));
     // The machine's hardware details are due a while after the login.
     EXPECT_TRUE(m_pHandler->GetTimerWorker().IsProcessorExist(EOTOT_CLIENT_SPEC, 60015));
-    // The road: handshake, registration, login, the logged-in registration,
-    // then what waited for the login.
+    // The road: handshake, registration, login; then the login's own
+    // requests in their order: waiting messages, promotion-level messages,
+    // bonus list, lobby notification sections, the logged-in registration,
+    // what waited for the login, random rewards and badges.
+    const std::vector<int32_t> roadIds{60200, 50001, 60108, 60204, 60048, 60050, 60143,
+                                       50002, 10063, 60242, 60248, 50100};
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto ids = ClassIdsOf(First(), 1);
+        return std::find(ids.begin(), ids.end(), 50100) != ids.end();
+    }));
     std::vector<int32_t> road;
     for (int32_t id : ClassIdsOf(First(), 1)) {
-        if (id == 60200 || id == 50001 || id == 60108 || id == 60204 || id == 50002 || id == 10063)
+        if (std::find(roadIds.begin(), roadIds.end(), id) != roadIds.end())
             road.push_back(id);
     }
-    EXPECT_EQ(road, (std::vector<int32_t>{60200, 50001, 60108, 60204, 50002, 10063}));
+    EXPECT_EQ(road, roadIds);
     const auto registration = Received<gen::RegisterClientRequest>(50001).front();
     EXPECT_EQ(registration.client_platform(), 27);
     EXPECT_TRUE(registration.subscribe_client_services());
@@ -244,12 +185,10 @@ class HeartBeatWatchdogTest : public SessionFlowTest, public ::testing::WithPara
 
 TEST_P(HeartBeatWatchdogTest, UnansweredBeatsMakeTheConnectionBad)
 {
-    m_llHeartBeatPeriodMs = 40;
-    m_HeartBeatConfig.m_bEnableForceReconnect = GetParam().forceReconnect;
-    m_HeartBeatConfig.m_iBadCount = 3;
-    m_HeartBeatConfig.m_iBadTimeExpiration = 600000;
     for (CTestSessionPeer* each : {&peer, &secondPeer}) {
-        each->Options().m_sHeartBeatProperties = "{\"requestTime\":\"40\"}";
+        each->Options().m_sHeartBeatProperties = std::string("{\"requestTime\":40,\"badCount\":3,") +
+                                                 "\"badTimeExpiration\":600000,\"enableForceReconnect\":" +
+                                                 (GetParam().forceReconnect ? "true}" : "false}");
         each->Options().m_bAnswerHeartBeats = false;
     }
     ASSERT_TRUE(StartSession());
@@ -282,10 +221,7 @@ TEST_P(HeartBeatWatchdogTest, UnansweredBeatsMakeTheConnectionBad)
 
 TEST_F(SessionFlowTest, AnsweredBeatsKeepTheConnection)
 {
-    m_llHeartBeatPeriodMs = 20;
-    m_HeartBeatConfig.m_bEnableForceReconnect = true;
-    m_HeartBeatConfig.m_iBadCount = 2;
-    peer.Options().m_sHeartBeatProperties = "{\"requestTime\":\"20\"}";
+    peer.Options().m_sHeartBeatProperties = "{\"requestTime\":20,\"enableForceReconnect\":true,\"badCount\":2}";
     secondPeer.Options().m_sHeartBeatProperties = peer.Options().m_sHeartBeatProperties;
     ASSERT_TRUE(StartSession());
     ASSERT_TRUE(LogIn());
@@ -791,8 +727,7 @@ TEST_F(SessionFlowTest, ResponsibleGamingErrorsPickTheirDialogs)
 // is well under one percent), so a loaded machine does not fail it.
 TEST_F(SessionFlowTest, IdleSessionSleepsBetweenBeats)
 {
-    m_llHeartBeatPeriodMs = 250;
-    peer.Options().m_sHeartBeatProperties = "{\"requestTime\":\"250\"}";
+    peer.Options().m_sHeartBeatProperties = "{\"requestTime\":250}";
     secondPeer.Options().m_sHeartBeatProperties = peer.Options().m_sHeartBeatProperties;
     ASSERT_TRUE(StartSession());
     ASSERT_TRUE(LogIn());
@@ -815,4 +750,150 @@ TEST_F(SessionFlowTest, IdleSessionSleepsBetweenBeats)
     std::printf("idle logged-in session: %.3f%% of one core over %.1f s (%zu beats)\n", share * 100.0,
                 double(wall.elapsed()) / 1000.0, beats.size());
     EXPECT_LT(share, 0.25);
+}
+
+TEST_F(SessionFlowTest, TrackabilityReportsWaitForTheLoginAndSkipDisabledActions)
+{
+    ASSERT_TRUE(StartSession());
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        holder->ProcessTrackabilityActionsDisabled(R"({"disableTracking":[{"sourceCode":7,"actionCodes":[2]}]})");
+    }
+    const auto report = [&](int source, long long action, const std::string& data) {
+        CPokerSharedPointer<CPokerTrackabilityNotification> note(
+            CPokerTrackabilityNotification::Construct(EPokerNotifications(249), EPM_LOBBY_WIDGET, 0));
+        note->SetSource(source);
+        note->SetAction(action);
+        note->SetTrackingData(data);
+        m_pHandler->HandleTrackabilityNotification(CPokerSharedPointer<RIraviShareCommunication>(note));
+    };
+    report(7, 1, "held-1");
+    report(7, 2, "disabled");
+    report(-1, 1, "no source");
+    report(7, 3, "held-2");
+    EXPECT_EQ(m_pHandler->GetHeldTrackabilityEventsCount(), 2u);
+    PumpEvents(50);
+    EXPECT_TRUE(Received<gen::ClientTrackabilityEvent>(92000).empty());
+
+    ASSERT_TRUE(LogIn());
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::ClientTrackabilityEvent>(92000).size() == 2; }));
+    EXPECT_EQ(m_pHandler->GetHeldTrackabilityEventsCount(), 0u);
+    report(7, 4, "live");
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::ClientTrackabilityEvent>(92000).size() == 3; }));
+    const auto events = Received<gen::ClientTrackabilityEvent>(92000);
+    EXPECT_EQ(events[0].tracking_data(), "held-1");
+    EXPECT_EQ(events[1].tracking_data(), "held-2");
+    EXPECT_EQ(events[2].tracking_data(), "live");
+    EXPECT_EQ(events[2].action(), 4);
+}
+
+TEST_F(SessionFlowTest, ScannedProgramsAreMatchedWarnedAndReported)
+{
+    UseRecordingModuleFactory();
+    ASSERT_TRUE(StartSession());
+    ASSERT_TRUE(LogIn());
+    CCommonHandler::TScanProgramList inhibited{{"helper", {"HASH-H"}}, {"spy", {}}};
+    CCommonHandler::TScanProgramList watched{{"notes", {"HASH-N"}}};
+    m_pHandler->SetScanProgramLists(inhibited, true, watched, false);
+    struct SCase
+    {
+        const char* path;
+        const char* identifier;
+        std::set<std::string> warnings;
+        std::set<std::string> reports;
+    };
+    const std::vector<SCase> cases{
+        {"Spy.exe", "", {"spy"}, {"spy"}},
+        {"renamed.app", "HASH-H", {"helper"}, {"helper"}}, // matched by identifier
+        {"Notes", "", {}, {"notes"}},                      // reported, no warning
+        {"editor.exe", "HASH-X", {}, {}},
+    };
+    for (const SCase& c : cases) {
+        std::set<std::string> warnings;
+        std::set<std::string> reports;
+        m_pHandler->HandleScanProcessReporting(c.path, c.identifier, warnings, reports);
+        EXPECT_EQ(warnings, c.warnings) << c.path;
+        EXPECT_EQ(reports, c.reports) << c.path;
+    }
+    auto* warned = new CRecordingModule;
+    m_pHandler->RegisterModule(EPM_LOBBY_WIDGET, 1, CPokerSharedPointer<RIraviObject>(warned));
+    m_pHandler->SubscribeForNotification(EPokerNotifications(720), EPM_LOBBY_WIDGET, 1);
+    m_pHandler->HandleScanProcessReport(ESPT_PROCESS_STARTED, {"spy"}, {"spy", "notes"});
+    m_pHandler->HandleScanProcessReport(ESPT_ALREADY_RUNNING, {"spy"}, {}); // no warning for this type
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::ClientTrackabilityEvent>(92000).size() == 1; }));
+    const auto event = Received<gen::ClientTrackabilityEvent>(92000)[0];
+    EXPECT_EQ(int(event.source()), 19);
+    EXPECT_EQ(event.action(), 760);
+    EXPECT_EQ(event.tracking_data(), "notes;spy");
+    ASSERT_TRUE(warned->WaitFor(1));
+    SettleClientQueue();
+    // Other broadcasts may reach the module too; only the warnings count.
+    std::vector<COpenScanProcessesWarningDialogNotification*> warnings;
+    for (size_t i = 0; i < warned->Count(); ++i) {
+        if (auto* warning = dynamic_cast<COpenScanProcessesWarningDialogNotification*>(warned->At(i).get()))
+            warnings.push_back(warning);
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0]->GetWarningPopupPrograms(), std::vector<std::string>{"spy"});
+    m_pHandler->UnregisterModule(EPM_LOBBY_WIDGET, 1);
+}
+
+TEST_F(SessionFlowTest, ChangedSettingsReachTheSoundsAndMirroredOnesBothModes)
+{
+    ASSERT_TRUE(StartSession());
+    ASSERT_TRUE(LogIn());
+    // The server's settings push after the login has been handled once its
+    // promotional-hook subscription went out.
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto ids = ClassIdsOf(First(), 1);
+        return std::find(ids.begin(), ids.end(), 60653) != ids.end();
+    }));
+    // Each settings push also drops the old module-state key at the server.
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::RemovePlayerSettingsRequest>(60141).size() == 1; }));
+    const auto removed = Received<gen::RemovePlayerSettingsRequest>(60141)[0];
+    EXPECT_EQ(removed.request_id(), "RequestRemoveSettings");
+    ASSERT_EQ(removed.keys_to_remove_list_size(), 1);
+    EXPECT_EQ(removed.keys_to_remove_list(0).key(), CRememberModuleLastState::s_strOldSettingsKey);
+    EXPECT_FALSE(removed.keys_to_remove_list(0).has_value());
+    SettleClientQueue();
+    const size_t before = Received<gen::SetPlayerSettingsRequest>(60140).size();
+    CSoundManager& sounds = m_pHandler->GetSoundManager();
+    // Switches are on only for exactly "true".
+    struct SCase
+    {
+        const char* key;
+        const char* value;
+        std::function<bool()> state;
+        bool expected;
+    };
+    const std::vector<SCase> cases{
+        {"audioSoundEnabled", "true", [&] { return sounds.GetSoundSettingsSound(); }, true},
+        {"audioSoundEnabled", "True", [&] { return sounds.GetSoundSettingsSound(); }, false},
+        {"audioLobbySoundEnabled", "true", [&] { return sounds.GetSoundSettingsLobbySounds(); }, true},
+        {"audioTableSoundEnabled", "", [&] { return sounds.GetSoundSettingsTableSounds(); }, false},
+        {"PlaySoundTimeout", "true", [&] { return sounds.GetSoundSettingsAlert(); }, true},
+        {"audioVolume", "40", [&] { return sounds.GetSoundSettingsVolume() == 0.4; }, true},
+        {"audioVolume", "loud", [&] { return sounds.GetSoundSettingsVolume() == 0.4; }, true}, // kept
+    };
+    for (const SCase& c : cases) {
+        m_pHandler->ProcessNewSettings(c.key, c.value);
+        EXPECT_EQ(c.state(), c.expected) << c.key << "=" << c.value;
+    }
+
+    // A mirrored key goes to the other mode as well, once; others only once.
+    {
+        CPDataHolder holder = m_pHandler->GetDataHolder();
+        holder->SetPlayerSettingsMode(gen::EPSM_CLASSIC_MODE);
+    }
+    m_pHandler->WriteDataApplySetting("ShowHudNewFeature", "true");
+    m_pHandler->WriteDataApplySetting("soundVolume", "7");
+    ASSERT_TRUE(WaitUntil([&] { return Received<gen::SetPlayerSettingsRequest>(60140).size() == before + 3; }));
+    PumpEvents(50);
+    const auto sent = Received<gen::SetPlayerSettingsRequest>(60140);
+    ASSERT_EQ(sent.size(), before + 3);
+    EXPECT_EQ(sent[before].player_settings(0).key(), "ShowHudNewFeature");
+    EXPECT_EQ(sent[before].player_settings_mode(), gen::EPSM_CLASSIC_MODE);
+    EXPECT_EQ(sent[before + 1].player_settings(0).key(), "ShowHudNewFeature");
+    EXPECT_EQ(sent[before + 1].player_settings_mode(), gen::EPSM_GRINDER_MODE);
+    EXPECT_EQ(sent[before + 2].player_settings(0).key(), "soundVolume");
 }

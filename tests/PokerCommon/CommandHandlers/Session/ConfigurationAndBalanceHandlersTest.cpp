@@ -35,10 +35,10 @@ class SessionConfigurationTest : public CSessionHandlerFixture
 {
 protected:
     bool HeartBeatJob() { return m_pHandler->GetTimerWorker().IsProcessorExist(EOTOT_HEARTBEAT_CONNECTION_CHECK, 12); }
-    SHeartBeatReconnectSettings HeartBeatConfig()
+    SHeartBeatReconnectConfig HeartBeatConfig()
     {
         CPDataHolder store = m_pHandler->GetDataHolder();
-        return store->GetSessionState().GetHeartBeatReconnectConfig();
+        return store->GetConnectionHealth().GetHeartBeatReconnectConfig();
     }
 };
 
@@ -105,13 +105,13 @@ TEST_F(SessionConfigurationTest, HeartbeatCheckFollowsItsService)
         EXPECT_EQ(HeartBeatJob(), c.job);
         if (!c.enabled)
             continue;
-        const SHeartBeatReconnectSettings config = HeartBeatConfig();
-        EXPECT_EQ(config.enableForceReconnect, c.forceReconnect);
-        EXPECT_EQ(config.badCount, c.badCount);
-        EXPECT_EQ(config.timeLimit, c.timeLimit);
+        const SHeartBeatReconnectConfig config = HeartBeatConfig();
+        EXPECT_EQ(config.m_bEnableForceReconnect, c.forceReconnect);
+        EXPECT_EQ(config.m_iBadCount, c.badCount);
+        EXPECT_EQ(config.m_iTimeLimit, c.timeLimit);
         // Keys left out take their defaults, whatever was stored before.
-        EXPECT_EQ(config.badTimeExpiration, 30000);
-        EXPECT_EQ(config.heartBeatReconnectMaxCountTime, 60);
+        EXPECT_EQ(config.m_iBadTimeExpiration, 30000);
+        EXPECT_EQ(config.m_llHeartBeatReconnectMaxCountTime, 60);
     }
 }
 

@@ -102,16 +102,18 @@ protected:
     // thread's work marks that thread's.
     void Settle()
     {
+        SHeartBeatRoundTripData roundTrip;
         {
             CPDataHolder store = m_pHandler->GetDataHolder();
-            store->GetSessionState().SetHeartBeatRoundTripData(0);
+            store->GetConnectionHealth().GetHeartBeatRoundTripData(roundTrip); // forgets an earlier one
         }
         gen::HeartBeatResponse marker;
         marker.set_request_time(uint64_t(QDateTime::currentMSecsSinceEpoch() + 100000));
         Push(60251, marker);
         WaitUntil([&] {
             CPDataHolder store = m_pHandler->GetDataHolder();
-            return store->GetSessionState().GetHeartBeatRoundTripData() != 0;
+            store->GetConnectionHealth().GetHeartBeatRoundTripData(roundTrip);
+            return roundTrip.m_bSet;
         });
         const size_t before = CountOf(lobby, kSettledId);
         m_pHandler->Notify(CPokerSharedPointer<RIraviShareCommunication>(

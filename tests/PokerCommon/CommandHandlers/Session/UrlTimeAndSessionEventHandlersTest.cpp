@@ -195,28 +195,34 @@ TEST_F(SessionEventTest, SystemBrowserOpensOnlyOperatorHttpsPages)
 TEST_F(SessionEventTest, HeartbeatAnswerClearsAFastRequestAndKeepsASlowOne)
 {
     ASSERT_TRUE(Start());
-    const uint64_t now = uint64_t(QDateTime::currentMSecsSinceEpoch());
-    const uint64_t fast = now - 10;
-    const uint64_t slow = now - 60000;
+    const long long now = QDateTime::currentMSecsSinceEpoch();
+    const long long fast = now - 10;
+    const long long slow = now - 60000;
     {
         CPDataHolder store = m_pHandler->GetDataHolder();
-        store->GetSessionState().AddHeartBeatRequest(fast);
-        store->GetSessionState().AddHeartBeatRequest(slow);
+        store->GetConnectionHealth().AddHeartBeatBadRequest(fast);
+        store->GetConnectionHealth().AddHeartBeatBadRequest(slow);
     }
-    for (uint64_t time : {fast, slow}) {
+    for (long long time : {fast, slow}) {
         gen::HeartBeatResponse answer;
-        answer.set_request_time(time);
+        answer.set_request_time(uint64_t(time));
         Push(60251, answer);
     }
+    std::map<int64_t, int32_t> pending;
     ASSERT_TRUE(WaitUntil([&] {
         CPDataHolder store = m_pHandler->GetDataHolder();
-        const auto& pending = store->GetSessionState().GetHeartBeatRequests();
+        store->GetConnectionHealth().CopyHeartBeatBadRequestsDebugInfo();
+        pending = store->GetConnectionHealth().GetHeartBeatBadRequestDebugInfo();
         return pending.count(fast) == 0 && pending.count(slow) && pending.at(slow) != -1;
     }));
-    CPDataHolder store = m_pHandler->GetDataHolder();
-    const auto& pending = store->GetSessionState().GetHeartBeatRequests();
-    ASSERT_EQ(pending.count(slow), 1u);
+    EXPECT_EQ(pending.size(), 1u);
     EXPECT_GE(pending.at(slow), 60000);
+    // The last round trip waits for the next beat.
+    CPDataHolder store = m_pHandler->GetDataHolder();
+    SHeartBeatRoundTripData roundTrip;
+    store->GetConnectionHealth().GetHeartBeatRoundTripData(roundTrip);
+    EXPECT_TRUE(roundTrip.m_bSet);
+    EXPECT_GE(roundTrip.m_iRoundTrip, 60000);
 }
 
 TEST_F(SessionEventTest, ForcedLogoutTellsTheModulesAndFocusesTheLobby)
