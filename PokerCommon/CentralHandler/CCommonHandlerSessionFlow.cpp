@@ -134,7 +134,7 @@ void CCommonHandler::InstallSessionFlow()
     flow.ShowRGamingErrorDialog = [this](const std::string& text, int withCashier) {
         ShowRGamingErrorDialog(text, withCashier != 0);
     };
-    flow.GeoComplyInitialized = [this] { return m_pGeoComplyManager && m_pGeoComplyManager->IsInitialized(); };
+    flow.GeoComplyInitialized = [this] { return m_pGeoComplyManager && m_pGeoComplyManager->GetGeoComplyInitialized(); };
     SessionFlow::Install(flow);
 }
 

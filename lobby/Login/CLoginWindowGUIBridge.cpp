@@ -5,6 +5,7 @@
 #include "PokerCommon/Logging/Log.h"
 #include "notifications/Htcmd/CPokerHtcmdNotification.h"
 #include "notifications/Login/LoginMessages.h"
+#include "notifications/Session/SessionMessages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -57,8 +58,8 @@ void CLoginWindowGUI::slotHTCMDCommandReceived(QSharedPointer<std::map<std::stri
     const std::string tracking = Value(copy, POKER_TRACKING_DATA_KEY);
     if (!tracking.empty() && m_pCommandObject) {
         auto* notification = CPokerTrackabilityNotification::Construct(EPokerNotifications(249), EPokerModules(0), 0);
-        notification->SetTrackabilitySource(16);
-        notification->SetTrackabilityData(tracking);
+        notification->SetSource(16);
+        notification->SetTrackingData(tracking);
         ReportToModule(notification);
     }
     HandleHtcmd(copy);
