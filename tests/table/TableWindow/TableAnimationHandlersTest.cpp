@@ -27,6 +27,7 @@ protected:
         for (int id : {530, 540, 551})
             m_window.SubscribeChild(EPokerNotifications(id), EPokerModules(301));
         m_applied.Attach(m_window);
+        m_window.StartWorker();
     }
     void TearDown() override { m_window.StopWorker(); }
 
