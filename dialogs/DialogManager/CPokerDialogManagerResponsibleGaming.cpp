@@ -35,7 +35,6 @@ constexpr EPokerNotifications kRequestUrls = EPokerNotifications(18);
 constexpr EPokerNotifications kTablePanic = EPokerNotifications(468);
 constexpr EPokerNotifications kTerminateGamblingSession = EPokerNotifications(841);
 constexpr EPokerSendData kRGExtendLogout = EPokerSendData(14);
-constexpr EPokerSendData kRealityCheckRequest = EPokerSendData(69);
 
 constexpr int kButtonExtend = 0x8000;
 constexpr int kButtonLogOut = 0x10000;
@@ -134,7 +133,7 @@ void CPokerDialogManager::HandleRealityCheckDialogResult(const CPokerDialogResul
     const int button = result.GetButtonMask();
     if (GetParent()) {
         auto check = CPokerSharedPointer<CPokerSendRealityCheckRequest>(CPokerSendRealityCheckRequest::Construct(
-            kRealityCheckRequest, GetModuleIdentity()->m_eModuleType, GetModuleIdentity()->m_ullModuleCode));
+            GetModuleIdentity()->m_eModuleType, GetModuleIdentity()->m_ullModuleCode));
         check->SetServerDialogID(result.GetParam("server_dialog_id"));
         check->SetStopPlaying(button == kButtonLogOut);
         SendParent(check);

@@ -4,6 +4,8 @@
 
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/Dialogs/CPokerDialogCloseNotification.h"
+#include "notifications/DataObjects/ReadDataClasses.h"
+#include "notifications/DataObjects/SendDataClasses.h"
 #include "notifications/MessageClass/PokerMessageClass.h"
 #include "notifications/Session/SessionRecords.h"
 #include "PokerCommon/Records/CLoginSupportedCasino.h"

@@ -131,14 +131,13 @@ TEST(SessionMessagesTest, CasinoSwitchCarriesNoCredentials)
 
 TEST(SessionMessagesTest, ConnectionInactivityAndCaptchaClassesOfEveryFamily)
 {
-    CPokerServerTimeReadData time;
-    EXPECT_EQ(time.GetReadDataID(), EPokerReadData(0));
-    EXPECT_TRUE(time.GetShowServerTime());
-    EXPECT_EQ(time.GetNotificationIDStr(), "24CPokerServerTimeReadData");
-
-    auto captcha = Made<CSendCaptchaResolutionRequest>(EPokerSendData(79), EPokerModules(2114), 9);
-    EXPECT_EQ(captcha->GetSendDataID(), EPokerSendData(79));
-    EXPECT_EQ(captcha->GetCaptchaState(), -1);
+    // The server-time read and the captcha answer the session uses are the
+    // store's data classes, with their ids.
+    CPokerSharedPointer<CPokerServerTimeReadData> time(CPokerServerTimeReadData::Construct(EPokerModules(3), 7));
+    EXPECT_EQ(time->GetReadDataID(), EPRD_SERVER_TIME);
+    CPokerSharedPointer<CSendCaptchaResolutionRequest> captcha(
+        CSendCaptchaResolutionRequest::Construct(EPokerModules(2114), 9));
+    EXPECT_EQ(captcha->GetSendDataID(), EPSD_CAPTCHA_RESOLUTION);
     captcha->SetCaptchaID(1234567890123LL);
     EXPECT_EQ(captcha->GetCaptchaID(), 1234567890123LL);
 
