@@ -1,5 +1,8 @@
 #include "lobby/LobbyWindow/CLobbyDesktopQMLGUI.h"
 
+#include "lobby/Frame/LobbyFrameQmlTypes.h"
+#include "lobby/Frame/Root/CLobbyData.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMetaMethod>
@@ -177,6 +180,8 @@ void CLobbyDesktopQMLGUI::OnCreate()
 {
     Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_INF, "%s: ENTER\n", "OnCreate");
     registerTypes();
+    // The lobby tree makes its own frame data objects from these types.
+    RegisterLobbyFrameQmlTypes();
     if (m_pQmlEngine && m_pQmlEngine->rootContext()) {
         m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("isMacOS"), true);
         m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("isLobbyRedesign"), false);
@@ -205,8 +210,8 @@ void CLobbyDesktopQMLGUI::OnCreate()
     if (HasSignal(window, "signalCloseLobbyWindow()"))
         connect(window, SIGNAL(signalCloseLobbyWindow()), this, SLOT(slotCloseButtonClicked()));
     m_pLobbyData = window->findChild<QObject*>(QStringLiteral("lobbyData"));
-    if (m_pLobbyData)
-        QMetaObject::invokeMethod(m_pLobbyData, "SetRightAlignedMenuActive", Q_ARG(bool, m_bCasinoButtonAlignRight));
+    if (auto* lobbyData = qobject_cast<CLobbyData*>(m_pLobbyData))
+        lobbyData->SetRightAlignedMenuActive(m_bCasinoButtonAlignRight);
     PokerConfig* config = getPokerConfigInstance();
     const std::string title = config ? config->GetValue("ornivo.release.ProductName") : std::string();
     if (!title.empty())
