@@ -2,6 +2,7 @@
 
 #include "lobby/Frame/LobbyFrameQmlTypes.h"
 #include "lobby/Frame/Root/CLobbyData.h"
+#include "lobby/LobbyBase/CLobbyBaseData.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -335,7 +336,12 @@ void CLobbyDesktopQMLGUI::slotTimeTick()
         return;
     PokerConfig* config = getPokerConfigInstance();
     const std::string format = config ? config->GetValueFromNode("dateTimeFormat", "hoursToSeconds") : std::string();
-    CallSetter(m_pLobbyFooterData, "SetConnectedTimer", ConnectedTime::Format(GetConnectedTime(), format));
+    const QString text = ConnectedTime::Format(GetConnectedTime(), format);
+    // The frame's footer has a plain setter; a footer written in QML has an invokable one.
+    if (auto* footer = qobject_cast<CLobbyBaseFooterData*>(m_pLobbyFooterData))
+        footer->SetConnectedTimer(text);
+    else
+        CallSetter(m_pLobbyFooterData, "SetConnectedTimer", text);
 }
 
 void CLobbyDesktopQMLGUI::slotCloseButtonClicked()

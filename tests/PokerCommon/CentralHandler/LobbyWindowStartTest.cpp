@@ -2,6 +2,7 @@
 // on the handler's own engine: the frame's data objects and every object the
 // window controller looks up exist right after creation, with no QML warning.
 #include "PokerCommon/CentralHandler/CCommonHandler.h"
+#include "PokerCommon/Protocol/QtTimers/CQtConnectedTimer.h"
 #include "notifications/ModuleTree/CPokerReadModuleRoot.h"
 #include "tests/PokerCommon/CentralHandler/HandlerTestSupport.h"
 #include "tests/PokerCommon/CentralHandler/PeerHandlerFixture.h"
@@ -68,7 +69,12 @@ TEST_F(LobbyWindowStartTest, LobbyModuleLoadsItsWindowWithEveryNamedObject)
     CPokerSharedPointer<CPokerReadModuleRoot> root(CPokerReadModuleRoot::Construct(EPM_UNKNOWN, 0));
     m_pHandler->GetModule(EPM_LOBBY_WIDGET, 0)->ReadData(root);
     EXPECT_EQ(root->GetMainLobbyDataRoot(), window->findChild<QObject*>(QStringLiteral("lobbyData")));
-    PumpEvents(20);
+    // The handler's common timer, once started, drives the footer's connected time.
+    ASSERT_NE(m_pHandler->GetCommonTimer(), nullptr);
+    m_pHandler->GetCommonTimer()->StartTimer();
+    QObject* footer = window->findChild<QObject*>(QStringLiteral("lobbyFooterData"));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return !footer->property("sConnectedTimer").toString().isEmpty(); }));
     // The start's sound effects cannot decode without an audio backend here;
     // only what the window and its objects raise counts.
     QStringList raised = warnings.Warnings();
