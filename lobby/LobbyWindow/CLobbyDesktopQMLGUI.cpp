@@ -1,5 +1,9 @@
 #include "lobby/LobbyWindow/CLobbyDesktopQMLGUI.h"
 
+#include "lobby/Frame/LobbyFrameQmlTypes.h"
+#include "lobby/Frame/Root/CLobbyData.h"
+#include "lobby/LobbyBase/CLobbyBaseData.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMetaMethod>
@@ -177,6 +181,8 @@ void CLobbyDesktopQMLGUI::OnCreate()
 {
     Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_INF, "%s: ENTER\n", "OnCreate");
     registerTypes();
+    // The lobby tree makes its own frame data objects from these types.
+    RegisterLobbyFrameQmlTypes();
     if (m_pQmlEngine && m_pQmlEngine->rootContext()) {
         m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("isMacOS"), true);
         m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("isLobbyRedesign"), false);
@@ -205,8 +211,8 @@ void CLobbyDesktopQMLGUI::OnCreate()
     if (HasSignal(window, "signalCloseLobbyWindow()"))
         connect(window, SIGNAL(signalCloseLobbyWindow()), this, SLOT(slotCloseButtonClicked()));
     m_pLobbyData = window->findChild<QObject*>(QStringLiteral("lobbyData"));
-    if (m_pLobbyData)
-        QMetaObject::invokeMethod(m_pLobbyData, "SetRightAlignedMenuActive", Q_ARG(bool, m_bCasinoButtonAlignRight));
+    if (auto* lobbyData = qobject_cast<CLobbyData*>(m_pLobbyData))
+        lobbyData->SetRightAlignedMenuActive(m_bCasinoButtonAlignRight);
     PokerConfig* config = getPokerConfigInstance();
     const std::string title = config ? config->GetValue("ornivo.release.ProductName") : std::string();
     if (!title.empty())
@@ -330,7 +336,12 @@ void CLobbyDesktopQMLGUI::slotTimeTick()
         return;
     PokerConfig* config = getPokerConfigInstance();
     const std::string format = config ? config->GetValueFromNode("dateTimeFormat", "hoursToSeconds") : std::string();
-    CallSetter(m_pLobbyFooterData, "SetConnectedTimer", ConnectedTime::Format(GetConnectedTime(), format));
+    const QString text = ConnectedTime::Format(GetConnectedTime(), format);
+    // The frame's footer has a plain setter; a footer written in QML has an invokable one.
+    if (auto* footer = qobject_cast<CLobbyBaseFooterData*>(m_pLobbyFooterData))
+        footer->SetConnectedTimer(text);
+    else
+        CallSetter(m_pLobbyFooterData, "SetConnectedTimer", text);
 }
 
 void CLobbyDesktopQMLGUI::slotCloseButtonClicked()
