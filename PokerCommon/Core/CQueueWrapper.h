@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "PokerCommon/Core/CPokerEvent.h"
+#include "PokerCommon/Core/CPokerEventBundle.h"
 #include "PokerCommon/Core/CPokerSharedPointer.h"
 
 // Thread-safe double-ended queue whose manual-reset event is set while it has
@@ -90,6 +91,29 @@ public:
     }
 
     CPokerSharedPointer<CPokerEvent> GetEvent() const { return m_pEvent; }
+
+    // A worker's loop: hands each element to handle, in order and on the
+    // calling thread, until stop is set; empty elements go to skipped.
+    template <class Handle, class Skipped>
+    void ServeUntil(const CPokerSharedPointer<CPokerEvent>& stop, Handle&& handle, Skipped&& skipped)
+    {
+        CPokerEventBundle bundle;
+        bundle.addEvent(m_pEvent);
+        bundle.addEvent(stop);
+        for (;;) {
+            const int index = bundle.WaitBundle(false, POKER_INFINITE);
+            if (index == 1)
+                return;
+            if (index != 0)
+                continue;
+            T entry;
+            if (!TakeFront(entry) || !entry) {
+                skipped();
+                continue;
+            }
+            handle(entry);
+        }
+    }
 
 private:
     std::mutex m_mutex;

@@ -101,22 +101,9 @@ void CPokerDialogManager::StopWorker()
 void CPokerDialogManager::ThreadNotificationFunction()
 {
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "HandleDialogManagerCommunication Thread Start \n");
-    CPokerEventBundle bundle;
-    bundle.addEvent(m_Queue.GetEvent());
-    bundle.addEvent(m_pStopEvent);
-    for (;;) {
-        const int index = bundle.WaitBundle(false, POKER_INFINITE);
-        if (index == 1)
-            break;
-        if (index != 0)
-            continue;
-        TNotification entry;
-        if (!m_Queue.TakeFront(entry) || !entry) {
-            Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: Skip NULL Notification\n", "ThreadNotificationFunction");
-            continue;
-        }
-        HandleQueueNotification(entry);
-    }
+    m_Queue.ServeUntil(
+        m_pStopEvent, [this](TNotification& entry) { HandleQueueNotification(entry); },
+        [] { Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s: Skip NULL Notification\n", "ThreadNotificationFunction"); });
 }
 
 // --- Notifications ----------------------------------------------------------

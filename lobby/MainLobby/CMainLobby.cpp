@@ -617,22 +617,12 @@ void CMainLobby::CloseHandler()
 void CMainLobby::ThreadNotificationFunction()
 {
     Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_DBG, "HandleMainLobbyCommunication Thread Start \n");
-    CPokerEventBundle bundle;
-    bundle.addEvent(m_queue.GetEvent());
-    bundle.addEvent(m_stopEvent);
-    for (;;) {
-        const int index = bundle.WaitBundle(false, POKER_INFINITE);
-        if (index == 1)
-            break;
-        if (index != 0)
-            continue;
-        TNotification entry;
-        if (!m_queue.TakeFront(entry) || !entry) {
-            Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_DBG, "%s: Skip NULL Notification\n", "ThreadNotificationFunction");
-            continue;
-        }
-        HandleFrameQueueNotification(entry);
-        HandleToChildNotification(entry);
-        HandleUnsubscribers();
-    }
+    m_queue.ServeUntil(
+        m_stopEvent,
+        [this](TNotification& entry) {
+            HandleFrameQueueNotification(entry);
+            HandleToChildNotification(entry);
+            HandleUnsubscribers();
+        },
+        [] { Log(LOGGER_MODULE_LBY, LOGGER_LEVEL_DBG, "%s: Skip NULL Notification\n", "ThreadNotificationFunction"); });
 }
