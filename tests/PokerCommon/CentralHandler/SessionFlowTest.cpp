@@ -146,7 +146,8 @@ TEST_F(SessionFlowTest, LoginRoadSendsItsRequestsInOrder)
     ASSERT_TRUE(LogIn());
     ASSERT_TRUE(WaitUntil([&] { return Received<gen::JoinSpeedRoomRequest>(10063).size() == 1; }));
     // The machine's hardware details are due a while after the login.
-    EXPECT_TRUE(m_pHandler->GetTimerWorker().IsProcessorExist(EOTOT_CLIENT_SPEC, 60015));
+    // (registered by the login's handling, which may finish after the join).
+    EXPECT_TRUE(WaitUntil([&] { return m_pHandler->GetTimerWorker().IsProcessorExist(EOTOT_CLIENT_SPEC, 60015); }));
     // The road: handshake, registration, login; then the login's own
     // requests in their order: waiting messages, promotion-level messages,
     // bonus list, lobby notification sections, the logged-in registration,

@@ -51,10 +51,23 @@ protected:
     // Sends one server message and waits until the table applied it.
     void Play(const CTestTableDealer::SStep& step)
     {
+        for (int id : {448, 451, 457, 469})
+            m_areaCounts[id] = m_pArea->CountOf(id);
         const size_t before = m_applied.Count();
         server.Send(step.frame);
         ASSERT_EQ(Applied(before, 1), std::vector<int>{step.classId}) << step.what;
     }
+
+    // The area hears of a message after the store applied it: the newest
+    // command of this id that came since the last step was sent.
+    CPokerSharedPointer<RIraviShareCommunication> AreaGot(int id)
+    {
+        const auto it = m_areaCounts.find(id);
+        const int before = it == m_areaCounts.end() ? 0 : it->second;
+        WaitUntil([&] { return m_pArea->CountOf(id) > before; });
+        return m_pArea->Last(id);
+    }
+    std::map<int, int> m_areaCounts;
 
     template <class TData>
     TData* NewSendData()
@@ -91,7 +104,7 @@ TEST_F(TableHandAgainstServerTest, WholeHandFromJoinToLeaveKeepsTheStoreInStep)
     EXPECT_EQ(Store().GetSelfSeatIndex(), 0);
     EXPECT_EQ(Store().GetMinBuyChips(), 2000);
     EXPECT_DOUBLE_EQ(Store().GetCurrencyRate(), 1.0);
-    auto* joined = As<CJoinTableCommandNotification>(m_pArea->Last(448));
+    auto* joined = As<CJoinTableCommandNotification>(AreaGot(448));
     ASSERT_NE(joined, nullptr);
     EXPECT_EQ(joined->GetPlayers().size(), 5u);
     EXPECT_EQ(joined->GetBigBlind(), 100);
@@ -144,7 +157,7 @@ TEST_F(TableHandAgainstServerTest, WholeHandFromJoinToLeaveKeepsTheStoreInStep)
              EXPECT_EQ(Seat(kHero).m_llChips, 4900);
          }},
         {"hole cards", [&] {
-             auto* cards = As<CCardsEventCommandNotification>(m_pArea->Last(451));
+             auto* cards = As<CCardsEventCommandNotification>(AreaGot(451));
              ASSERT_NE(cards, nullptr);
              ASSERT_EQ(cards->GetPlayersState().size(), 1u);
              EXPECT_EQ(cards->GetPlayersState()[0].m_vecCards.size(), 2u);
@@ -160,7 +173,7 @@ TEST_F(TableHandAgainstServerTest, WholeHandFromJoinToLeaveKeepsTheStoreInStep)
              EXPECT_EQ(Store().GetTimeOutLeft(), 15);
              EXPECT_TRUE(Store().IsSendActionTimeOUtEnabled());
              EXPECT_TRUE(Store().GetIsCheckAvailable());
-             auto* input = As<CInputEventNotification>(m_pArea->Last(469));
+             auto* input = As<CInputEventNotification>(AreaGot(469));
              ASSERT_NE(input, nullptr);
              EXPECT_TRUE(input->IsSelfEntry());
              // Hold'em: fold, check and bet; the pot of the other seats' bets.
@@ -201,7 +214,7 @@ TEST_F(TableHandAgainstServerTest, WholeHandFromJoinToLeaveKeepsTheStoreInStep)
              EXPECT_EQ(Store().GetCurrentPlayerBet(), 100);
          }},
         {"flop", [&] {
-             auto* cards = As<CCardsEventCommandNotification>(m_pArea->Last(451));
+             auto* cards = As<CCardsEventCommandNotification>(AreaGot(451));
              ASSERT_NE(cards, nullptr);
              ASSERT_EQ(cards->GetPlayersState().size(), 1u);
              EXPECT_EQ(cards->GetPlayersState()[0].m_vecCards.size(), 3u);
@@ -242,7 +255,7 @@ TEST_F(TableHandAgainstServerTest, WholeHandFromJoinToLeaveKeepsTheStoreInStep)
          }},
         {"river closes", [&] { EXPECT_EQ(Store().GetCurrentRound(), 4); }},
         {"showdown", [&] {
-             auto* cards = As<CCardsEventCommandNotification>(m_pArea->Last(451));
+             auto* cards = As<CCardsEventCommandNotification>(AreaGot(451));
              ASSERT_NE(cards, nullptr);
              EXPECT_EQ(cards->GetReasonCode(), 5);
              EXPECT_EQ(cards->GetPlayersState().size(), 2u);
@@ -252,7 +265,7 @@ TEST_F(TableHandAgainstServerTest, WholeHandFromJoinToLeaveKeepsTheStoreInStep)
              EXPECT_EQ(Seat(kHero).m_llChips, 5400);
              EXPECT_FALSE(Store().GetIsGamePlayRunning());
              EXPECT_EQ(Store().GetCurrentHand().m_llPrevHandId, 9001);
-             auto* finish = As<CFinishEventCommandNotification>(m_pArea->Last(457));
+             auto* finish = As<CFinishEventCommandNotification>(AreaGot(457));
              ASSERT_NE(finish, nullptr);
              ASSERT_EQ(finish->GetWinners().size(), 1u);
              EXPECT_EQ(finish->GetWinners()[0].m_iSeat, kHero);
