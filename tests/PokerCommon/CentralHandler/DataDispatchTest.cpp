@@ -54,6 +54,18 @@ protected:
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
+    // The log, once it holds every expected line; a loaded machine writes
+    // the file after the calls return.
+    std::vector<std::string> ReadLogHolding(const std::vector<std::string>& expected)
+    {
+        std::vector<std::string> lines;
+        WaitUntil([&] {
+            lines = ReadLog();
+            return std::all_of(expected.begin(), expected.end(),
+                               [&](const std::string& text) { return Has(lines, text); });
+        });
+        return lines;
+    }
 };
 
 } // namespace
@@ -70,20 +82,17 @@ TEST_F(DataDispatchTest, EveryPendingRowReachesItsMember)
     for (const SDataHandlerRow& row : GetSendDataHandlerRows())
         if (row.pending)
             m_pHandler->SendData(CPokerSharedPointer<RIraviShareCommunication>(new CAnySendData(row.id, kCode)));
-    // On a loaded machine the file may trail the flush: wait for the last line.
-    std::vector<std::string> lines;
-    WaitUntil([&] {
-        lines = ReadLog();
-        return Has(lines, "SendData: id = CAnySendData module id[300] code[7310001]");
-    });
-    EXPECT_TRUE(Has(lines, "ReadData: id = CAnyReadData module id[300] code[7310001]"));
-    EXPECT_TRUE(Has(lines, "SendData: id = CAnySendData module id[300] code[7310001]"));
+    std::vector<std::string> expected{"ReadData: id = CAnyReadData module id[300] code[7310001]",
+                                      "SendData: id = CAnySendData module id[300] code[7310001]"};
     for (const SDataHandlerRow& row : GetReadDataHandlerRows())
         if (row.pending)
-            EXPECT_TRUE(Has(lines, std::string(row.member) + ": read [CAnyReadData] not handled here yet")) << row.id;
+            expected.push_back(std::string(row.member) + ": read [CAnyReadData] not handled here yet");
     for (const SDataHandlerRow& row : GetSendDataHandlerRows())
         if (row.pending)
-            EXPECT_TRUE(Has(lines, std::string(row.member) + ": send [CAnySendData] not handled here yet")) << row.id;
+            expected.push_back(std::string(row.member) + ": send [CAnySendData] not handled here yet");
+    const std::vector<std::string> lines = ReadLogHolding(expected);
+    for (const std::string& text : expected)
+        EXPECT_TRUE(Has(lines, text)) << text;
 }
 
 TEST_F(DataDispatchTest, IdsWithoutARowAndNullObjectsAreOnlyLogged)
@@ -97,11 +106,13 @@ TEST_F(DataDispatchTest, IdsWithoutARowAndNullObjectsAreOnlyLogged)
         m_pHandler->SendData(CPokerSharedPointer<RIraviShareCommunication>(new CAnySendData(id, 1)));
     m_pHandler->ReadData(CPokerSharedPointer<RIraviShareCommunication>());
     m_pHandler->SendData(CPokerSharedPointer<RIraviShareCommunication>());
-    const std::vector<std::string> lines = ReadLog();
+    std::vector<std::string> expected{"CCommonHandler::ReadData:: NULL pointer! ",
+                                      "CCommonHandler::SendData:: NULL pointer! "};
     for (int id : {3, 0, 55, 64, 95})
-        EXPECT_TRUE(Has(lines, "CCommonHandler::ReadData:: Unknown notification type[" + std::to_string(id) + "]")) << id;
+        expected.push_back("CCommonHandler::ReadData:: Unknown notification type[" + std::to_string(id) + "]");
     for (int id : {0, 12, 33, 93})
-        EXPECT_TRUE(Has(lines, "CCommonHandler::SendData:: Unknown notification type[" + std::to_string(id) + "]")) << id;
-    EXPECT_TRUE(Has(lines, "CCommonHandler::ReadData:: NULL pointer! "));
-    EXPECT_TRUE(Has(lines, "CCommonHandler::SendData:: NULL pointer! "));
+        expected.push_back("CCommonHandler::SendData:: Unknown notification type[" + std::to_string(id) + "]");
+    const std::vector<std::string> lines = ReadLogHolding(expected);
+    for (const std::string& text : expected)
+        EXPECT_TRUE(Has(lines, text)) << text;
 }
