@@ -159,7 +159,8 @@ TEST_F(CasinoGameServerTest, LaunchKeepsSecretsOffTheCommandLineAndHandsThemToTh
 {
     const QList<QVariant> cookies = {QVariantMap{{"name", "SID"}, {"value", "abc"}}};
     Open("poker-slots", cookies);
-    ASSERT_TRUE(WaitUntil([&] { return Launches().size() == 1; }));
+    // The stand-in game writes its arguments first, then its token.
+    ASSERT_TRUE(WaitUntil([&] { return Launches().size() == 1 && !Lines("tokens").isEmpty(); }));
     const QJsonObject launch = Launches()[0];
     EXPECT_EQ(launch["sServerURL"].toString(), m_server->GetServerUrl());
     EXPECT_EQ(launch["sGameName"].toString(), "poker-slots");
