@@ -4,6 +4,7 @@
 
 #include "notifications/Dialogs/CCreatePokerDialogNotification.h"
 #include "notifications/Dialogs/CPokerDialogCloseNotification.h"
+#include "notifications/Dialogs/CPokerOpenErrorDialogNotification.h"
 #include "notifications/DataObjects/ReadDataClasses.h"
 #include "notifications/DataObjects/SendDataClasses.h"
 #include "notifications/MessageClass/PokerMessageClass.h"

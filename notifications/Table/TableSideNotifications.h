@@ -3,6 +3,7 @@
 // Notifications that travel beside a table's commands: between the central
 // handler, a table window, its parent and its dialog manager.
 
+#include "notifications/Table/CTableJoinNotifications.h"
 #include "notifications/Dialogs/CPokerDialogCloseNotification.h"
 #include "notifications/TableMessages/CTableMessageFamily.h"
 #include "notifications/TableMessages/STableRecords.h"
@@ -52,10 +53,6 @@ POKER_TABLE_CLASS_END()
 POKER_TABLE_CLASS(CTableBalanceUpdateNotification, CPokerSharedNotification)
 POKER_TABLE_CLASS_END()
 
-POKER_TABLE_CLASS(CJoinTableTypeNotification, CPokerSharedNotification)
-    POKER_TABLE_FIELD(int, JoinTableType, -1)
-    POKER_TABLE_FIELD(bool, NeedToCheckSixPlus, false)
-POKER_TABLE_CLASS_END()
 
 POKER_TABLE_CLASS(CTableInputEventReqFocus, CPokerSharedNotification)
     POKER_TABLE_FIELD(long long, TableCode, -1)

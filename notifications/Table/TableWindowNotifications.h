@@ -4,6 +4,8 @@
 // controllers (creation, GUI initialised, geometry, root, identity, layout
 // re-creation), and the few commands the window's GUI sends up.
 
+#include "notifications/LobbyWindow/CPokerGuiInitNotification.h"
+#include "notifications/ModuleTree/CPokerCheckModulIfReadyToCloseNotification.h"
 #include "PokerCommon/Records/SUrlPack.h"
 #include "notifications/Table/STableThemeEditorTableData.h"
 #include "notifications/TableMessages/CTableMessageFamily.h"
@@ -60,12 +62,6 @@ constexpr EPokerNotifications TableTimeOutLeft = EPokerNotifications(657);
 constexpr EPokerNotifications TableActiveFocus = EPokerNotifications(658);
 } // namespace TableWindowIds
 
-// A module reports that its GUI is ready; the layout collects these.
-POKER_TABLE_CLASS(CPokerGuiInitNotification, CPokerSharedNotification)
-    POKER_TABLE_FIELD(bool, Failed, false)
-    POKER_TABLE_FIELD(std::string, MissingObjects, {})
-POKER_TABLE_CLASS_END()
-
 POKER_TABLE_CLASS(CSetHHRTableNotification, CPokerSharedNotification)
 POKER_TABLE_CLASS_END()
 
@@ -83,9 +79,6 @@ POKER_TABLE_CLASS_END()
 POKER_TABLE_CLASS(CUpdateModuleIdentityNotification, CPokerSharedNotification)
 POKER_TABLE_CLASS_END()
 
-POKER_TABLE_CLASS(CPokerCheckModulIfReadyToCloseNotification, CPokerSharedNotification)
-    POKER_TABLE_FIELD(bool, IfReadyToClose, false)
-POKER_TABLE_CLASS_END()
 
 POKER_TABLE_CLASS(CTableSettingsUpdateNotification, CPokerSharedNotification)
     POKER_TABLE_FIELD(int, TableTheme, 0)

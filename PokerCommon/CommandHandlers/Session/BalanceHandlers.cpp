@@ -111,8 +111,9 @@ void CFunBalanceResetResponse::Handle(CPokerSharedPointer<CProtoLayerCommon> mes
         return;
     Log(LOGGER_MODULE_CMN, LOGGER_LEVEL_DBG, "%s : Enter!\n", "Handle");
     if (body->has_error_code() && body->error_code() != 0) {
-        auto error = Make<CPokerOpenErrorDialogNotification>(321);
-        error->SetErrorMsg("txt_fun_balance_reset_error_text");
+        CPokerSharedPointer<CPokerOpenErrorDialogNotification> error(
+            CPokerOpenErrorDialogNotification::Construct(EPokerNotifications(321), EPM_UNKNOWN, 0));
+        error->SetErrorMessage("txt_fun_balance_reset_error_text");
         Notify(error);
         return;
     }
